@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Settings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::vector<std::string> overrides; // key=value
+    std::optional<std::string> script;
+    std::optional<double> seconds;
+    std::optional<std::string> screenshot;
+};
+
+engine::Status parseOptions(int argc, char** argv, Options& out);
+const char* usage();
+
+} // namespace app

@@ -1,0 +1,65 @@
+#include "app/Startup.h"
+
+#include "app/DemoScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/headless/ScriptRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+namespace app {
+
+namespace {
+void setDefaults(engine::Settings& s) {
+    s.setDefault("engine.fixed_tick_rate", "50");
+}
+} // namespace
+
+engine::Status prepare(const Options& options) {
+    auto& settings = engine::settings();
+    setDefaults(settings);
+    auto file = engine::settingsFilePath();
+    if (std::filesystem::exists(file))
+        if (auto s = settings.loadFile(file); !s)
+            return s;
+    for (auto& o : options.overrides)
+        if (auto s = settings.applyOverride(o); !s)
+            return s;
+    std::filesystem::path dataDir;
+    if (auto s = engine::prepareDataDir(options.dataDir, dataDir); !s)
+        return s;
+    settings.set("engine.data_dir", dataDir.string());
+    engine::Log::instance().setFile(dataDir / "vantrek.log");
+    return engine::Status::success();
+}
+
+int runHeadless(const Options& options) {
+    if (auto s = prepare(options); !s) {
+        std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
+        return 1;
+    }
+    auto clock = std::make_unique<engine::ManualClock>();
+    engine::ManualClock& manual = *clock;
+    engine::Engine engine({std::move(clock), engine::settings().getDouble("engine.fixed_tick_rate", 50)});
+    engine.loadScene(buildDemoScene);
+
+    engine::ScriptRunner runner(engine, manual, std::cout);
+    if (options.script)
+        if (auto s = runner.runFile(*options.script); !s) {
+            std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
+            return 1;
+        }
+    if (options.seconds && !runner.quitRequested())
+        runner.wait(*options.seconds);
+    std::cout << "ran " << runner.framesRun() << " frames (" << runner.framesRun() / 60.0 << " s)\n";
+    return 0;
+}
+
+int runWindowed(const Options&) {
+    std::fprintf(stderr, "vantrek: the window is not built yet; run with --headless\n");
+    return 1;
+}
+
+} // namespace app

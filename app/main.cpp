@@ -1,0 +1,17 @@
+#include "app/Options.h"
+#include "app/Startup.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto s = app::parseOptions(argc, argv, options); !s) {
+        std::fprintf(stderr, "vantrek: %s\n%s", s.reason.c_str(), app::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::usage(), stdout);
+        return 0;
+    }
+    return options.headless ? app::runHeadless(options) : app::runWindowed(options);
+}

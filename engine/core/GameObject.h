@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scene;
+
+enum class KeepPlacement { Local, World };
+
+// A node of the scene tree. Parents own their children; sibling order is draw
+// order and hit order. Every object carries a transform; UI objects also carry
+// a rect, and then the local position is derived from the anchored position.
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    Scene& scene() const { return *m_scene; }
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+
+    // Active flag of this object, and whether it and every ancestor are active.
+    bool activeSelf() const { return m_active; }
+    bool activeInHierarchy() const;
+    void setActive(bool active) { m_active = active; }
+
+    // Hierarchy.
+    GameObject* parent() const { return m_parent; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
+    std::size_t childCount() const { return m_children.size(); }
+    GameObject* child(std::size_t index) const;
+    int siblingIndex() const;
+    // Moves within the parent's children; an index past the end clamps to last.
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    // Appends this object last under the new parent (null: the scene root).
+    void setParent(GameObject* parent, KeepPlacement keep = KeepPlacement::World);
+    bool isChildOf(const GameObject& ancestor) const;
+    // "A/B/C": the first direct child of each name, hidden ones included.
+    GameObject* find(std::string_view path) const;
+    // Slash-joined names from the scene root, for log lines.
+    std::string path() const;
+
+    // Transform. Positions are in the parent's local space, whose origin is
+    // the parent's pivot; rotation is about z in degrees.
+    Vec3 localPosition() const;
+    void setLocalPosition(Vec3 p);
+    Vec3 localScale() const { return m_scale; }
+    void setLocalScale(Vec3 s) { m_scale = s; }
+    float localRotation() const { return m_rotation; }
+    void setLocalRotation(float degrees) { m_rotation = degrees; }
+    Vec3 position() const; // world
+    void setPosition(Vec3 world);
+    Vec3 lossyScale() const;
+    float worldRotation() const;
+    Vec3 worldToLocal(Vec3 world) const; // into this object's local space
+    Vec3 localToWorld(Vec3 local) const;
+
+    // Rect. Size is the anchors' span of the parent's size plus sizeDelta.
+    bool hasRect() const { return m_hasRect; }
+    void enableRect();
+    Vec2 anchorMin() const { return m_anchorMin; }
+    Vec2 anchorMax() const { return m_anchorMax; }
+    Vec2 pivot() const { return m_pivot; }
+    Vec2 sizeDelta() const { return m_sizeDelta; }
+    Vec2 anchoredPosition() const { return m_anchored; }
+    void setAnchors(Vec2 min, Vec2 max);
+    void setPivot(Vec2 pivot);
+    void setSizeDelta(Vec2 size) { m_sizeDelta = size; }
+    void setAnchoredPosition(Vec2 p) { m_anchored = p; }
+    Vec2 rectSize() const;
+    // Anchored position's reference point, in the parent's local space.
+    Vec2 anchorReference() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first, hidden objects included.
+    template <class T>
+    T* getComponentInChildren() const {
+        if (auto* t = getComponent<T>())
+            return t;
+        for (auto& c : m_children)
+            if (auto* t = c->getComponentInChildren<T>())
+                return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> component);
+    std::unique_ptr<GameObject> detach(GameObject& child);
+    void adopt(std::unique_ptr<GameObject> child);
+
+    Scene* m_scene;
+    std::string m_name;
+    bool m_active = true;
+    GameObject* m_parent = nullptr; // not owning; null only for the scene root
+    std::vector<std::unique_ptr<GameObject>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+
+    Vec3 m_localPosition; // used when the object has no rect
+    Vec3 m_scale{1, 1, 1};
+    float m_rotation = 0;
+
+    bool m_hasRect = false;
+    Vec2 m_anchorMin{0.5f, 0.5f};
+    Vec2 m_anchorMax{0.5f, 0.5f};
+    Vec2 m_pivot{0.5f, 0.5f};
+    Vec2 m_sizeDelta{100, 100};
+    Vec2 m_anchored;
+    float m_z = 0;
+
+    bool m_destroyMarked = false;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/core/Object.h"
+
+#include <cassert>
+
+namespace engine {
+
+ObjectRegistry& ObjectRegistry::instance() {
+    static ObjectRegistry registry;
+    return registry;
+}
+
+ObjectRegistry::Id ObjectRegistry::add(Object* object) {
+    std::uint32_t slot;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m_slots.size());
+        m_slots.push_back({});
+    }
+    m_slots[slot].object = object;
+    ++m_live;
+    return {slot, m_slots[slot].generation};
+}
+
+void ObjectRegistry::remove(Id id) {
+    assert(find(id) != nullptr);
+    Slot& s = m_slots[id.slot];
+    s.object = nullptr;
+    if (++s.generation == 0)
+        s.generation = 1;
+    m_free.push_back(id.slot);
+    --m_live;
+}
+
+Object* ObjectRegistry::find(Id id) const {
+    if (id.generation == 0 || id.slot >= m_slots.size())
+        return nullptr;
+    const Slot& s = m_slots[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+Scene::Scene(Engine& engine) : m_engine(engine), m_root(std::make_unique<GameObject>(*this, "")) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *owned;
+    (parent ? *parent : *m_root).adopt(std::move(owned));
+    return ref;
+}
+
+GameObject& Scene::instantiate(const Template& t, GameObject* parent) {
+    GameObject& root = createObject(t.name + "(Clone)", parent);
+    if (t.build)
+        t.build(root);
+    return root;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.m_destroyMarked || &object == m_root.get())
+        return;
+    object.m_destroyMarked = true;
+    m_marked.emplace_back(object);
+}
+
+void Scene::destroyAfter(GameObject& object, double seconds) {
+    double at = m_engine.time().gameTime + seconds;
+    for (auto& t : m_timed)
+        if (t.object.id() == object.id()) {
+            t.at = std::min(t.at, at);
+            return;
+        }
+    m_timed.push_back({Handle<GameObject>(object), at});
+}
+
+namespace {
+GameObject* findInOrder(const GameObject& at, std::string_view name, bool activeOnly) {
+    for (auto& c : at.children()) {
+        if (activeOnly && !c->activeSelf())
+            continue;
+        if (c->name() == name)
+            return c.get();
+        if (GameObject* found = findInOrder(*c, name, activeOnly))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+GameObject* Scene::findGlobal(std::string_view name) const { return findInOrder(*m_root, name, true); }
+
+GameObject* Scene::findTarget(std::string_view target) const {
+    auto slash = target.find('/');
+    GameObject* first = findInOrder(*m_root, target.substr(0, slash), false);
+    if (!first || slash == std::string_view::npos)
+        return first;
+    return first->find(target.substr(slash + 1));
+}
+
+void Scene::guard(const Component* where, std::string_view what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        std::string path = where ? where->gameObject().path() : std::string("?");
+        logError(std::string(what) + " failed on " + path + ": " + e.what());
+    } catch (...) {
+        std::string path = where ? where->gameObject().path() : std::string("?");
+        logError(std::string(what) + " failed on " + path + ": unknown failure");
+    }
+}
+
+void Scene::registerComponent(Component& c) {
+    c.m_serial = m_nextSerial++;
+    m_components.emplace_back(c);
+}
+
+// Iterates by index over the components that exist when the pass begins;
+// components added meanwhile wait for the next pass.
+template <class Fn>
+void Scene::forEachLiveComponent(Fn&& fn) {
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = m_components[i].get())
+            fn(*c);
+}
+
+void Scene::fixedTick() {
+    forEachLiveComponent([](Component& c) {
+        if (c.m_started && c.isActiveAndEnabled())
+            guard(&c, "Fixed tick", [&] { c.fixedUpdate(); });
+    });
+}
+
+void Scene::runPendingStarts() {
+    forEachLiveComponent([](Component& c) {
+        if (!c.m_started && c.isActiveAndEnabled()) {
+            c.m_started = true;
+            guard(&c, "Start", [&] { c.start(); });
+        }
+    });
+}
+
+void Scene::runUpdates() {
+    forEachLiveComponent([](Component& c) {
+        if (c.m_started && c.isActiveAndEnabled())
+            guard(&c, "Update", [&] { c.update(); });
+    });
+}
+
+void Scene::notifyPause(bool paused) {
+    forEachLiveComponent([paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
+}
+
+void Scene::destroyMarked(double gameTime) {
+    for (auto it = m_timed.begin(); it != m_timed.end();) {
+        GameObject* o = it->object.get();
+        if (!o || it->at <= gameTime + 1e-7) {
+            if (o)
+                destroy(*o);
+            it = m_timed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Destroying a parent takes its marked children with it; handles tell.
+    auto marked = std::move(m_marked);
+    m_marked.clear();
+    for (auto& h : marked)
+        if (GameObject* o = h.get(); o && o->m_parent)
+            o->m_parent->detach(*o).reset();
+    if (!marked.empty()) {
+        m_steps.dropOrphans();
+        std::erase_if(m_components, [](const Handle<Component>& h) { return !h.alive(); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StepScheduler.h"
+#include "engine/core/Template.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// The tree of objects, the components in creation order, their timed steps
+// and the objects marked for destruction. The engine drives it frame by frame.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return m_engine; }
+    // The invisible root; the scene's top-level objects are its children.
+    GameObject& root() const { return *m_root; }
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A fresh copy named "<template name>(Clone)", appended under parent.
+    GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
+    GameObject& instantiate(const TemplateRef& t, GameObject* parent = nullptr) {
+        return instantiate(*t, parent);
+    }
+
+    // Takes effect at the end of the frame; until then the object is still
+    // in the tree and its steps go on.
+    void destroy(GameObject& object);
+    // The first request decides; later requests never postpone it.
+    void destroyAfter(GameObject& object, double seconds);
+
+    // First active object of that name, in hierarchy order.
+    GameObject* findGlobal(std::string_view name) const;
+    // First object of the first name anywhere (hidden ones too), then each
+    // further slash-separated name as a direct child.
+    GameObject* findTarget(std::string_view target) const;
+
+    StepScheduler& steps() { return m_steps; }
+
+    // Frame steps, called by Engine::runFrame in its order.
+    void fixedTick();
+    void runPendingStarts();
+    void runUpdates();
+    void notifyPause(bool paused);
+    void destroyMarked(double gameTime);
+
+    // Runs a callback of a component, logging and containing any failure.
+    static void guard(const Component* where, std::string_view what, const std::function<void()>& fn);
+
+    std::size_t componentCount() const { return m_components.size(); }
+
+private:
+    friend class GameObject;
+    void registerComponent(Component& c);
+    template <class Fn>
+    void forEachLiveComponent(Fn&& fn);
+
+    Engine& m_engine;
+    std::unique_ptr<GameObject> m_root;
+    std::vector<Handle<Component>> m_components; // creation order
+    std::uint64_t m_nextSerial = 0;
+    StepScheduler m_steps;
+    std::vector<Handle<GameObject>> m_marked;
+    struct Timed {
+        Handle<GameObject> object;
+        double at;
+    };
+    std::vector<Timed> m_timed;
+};
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/headless/ScriptRunner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace engine {
+
+std::string jsonQuote(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+ScriptRunner::ScriptRunner(Engine& engine, ManualClock& clock, std::ostream& out)
+    : m_engine(engine), m_clock(clock), m_out(out) {
+    addCoreCommands();
+}
+
+void ScriptRunner::setCommand(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
+
+void ScriptRunner::printError(std::string_view message) { m_out << "error: " << message << '\n'; }
+
+void ScriptRunner::wait(double seconds) {
+    if (seconds <= 0)
+        return;
+    if (m_engine.paused()) {
+        m_clock.advance(seconds);
+        return;
+    }
+    const double dt = m_engine.time().frameTime;
+    auto frames = static_cast<long long>(std::llround(seconds / dt));
+    for (long long i = 0; i < frames && !m_quit; ++i) {
+        m_clock.advance(dt);
+        m_engine.runFrame();
+        ++m_frames;
+    }
+}
+
+namespace {
+std::vector<std::string> splitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+bool needArgs(ScriptRunner& r, const std::vector<std::string>& args, std::size_t n, std::string_view usage) {
+    if (args.size() == n)
+        return true;
+    r.printError("usage: " + std::string(usage));
+    return false;
+}
+} // namespace
+
+void ScriptRunner::addCoreCommands() {
+    setCommand("wait", [](ScriptRunner& r, const std::vector<std::string>& a) {
+        if (!needArgs(r, a, 1, "wait SECONDS"))
+            return;
+        char* end = nullptr;
+        double s = std::strtod(a[0].c_str(), &end);
+        if (*end != '\0' || !std::isfinite(s) || s < 0)
+            return r.printError("wait: not a number of seconds: " + a[0]);
+        r.wait(s);
+    });
+    setCommand("pause", [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(true); });
+    setCommand("resume", [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(false); });
+    setCommand("quit", [](ScriptRunner& r, const std::vector<std::string>&) { r.m_quit = true; });
+    setCommand("active", [](ScriptRunner& r, const std::vector<std::string>& a) {
+        if (!needArgs(r, a, 1, "active TARGET"))
+            return;
+        GameObject* o = r.engine().scene().findTarget(a[0]);
+        if (!o)
+            return r.printError("no object " + a[0]);
+        r.out() << a[0] << " = " << (o->activeInHierarchy() ? "true" : "false") << '\n';
+    });
+    auto nothingThere = [](std::string what) {
+        return [what](ScriptRunner& r, const std::vector<std::string>&) {
+            r.printError(what + ": nothing is there to answer yet");
+        };
+    };
+    setCommand("press", nothingThere("press"));
+    setCommand("tap", nothingThere("tap"));
+    setCommand("text", nothingThere("text"));
+    setCommand("pref", nothingThere("pref"));
+}
+
+Status ScriptRunner::runLine(std::string_view line) {
+    if (auto hash = line.find('#'); hash != std::string_view::npos)
+        line = line.substr(0, hash);
+    auto words = splitWords(line);
+    if (words.empty())
+        return Status::success();
+    auto it = m_commands.find(words[0]);
+    if (it == m_commands.end())
+        return Status::failure("unknown command \"" + words[0] + "\"");
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    it->second(*this, args);
+    m_out.flush();
+    return Status::success();
+}
+
+Status ScriptRunner::runText(std::string_view script) {
+    std::istringstream in{std::string(script)};
+    int number = 0;
+    for (std::string line; std::getline(in, line) && !m_quit;) {
+        ++number;
+        Status s = runLine(line);
+        if (!s)
+            return Status::failure("line " + std::to_string(number) + ": " + s.reason);
+    }
+    return Status::success();
+}
+
+Status ScriptRunner::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in)
+        return Status::failure("cannot read the script " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return runText(ss.str());
+}
+
+} // namespace engine
