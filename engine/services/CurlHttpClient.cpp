@@ -1,0 +1,141 @@
+#include "engine/services/CurlHttpClient.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainLoopQueue.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <memory>
+
+namespace engine {
+
+namespace {
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+int abortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+std::string lower(std::string s) {
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The host part of scheme://[user@]host[:port]/…, brackets kept for IPv6.
+std::string hostOf(const std::string& url) {
+    auto start = url.find("://");
+    if (start == std::string::npos)
+        return {};
+    start += 3;
+    auto end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (auto at = authority.rfind('@'); at != std::string::npos)
+        authority = authority.substr(at + 1);
+    if (!authority.empty() && authority[0] == '[')
+        return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
+
+// 127.0.0.0/8 written as a dotted quad, localhost or [::1].
+bool isLoopback(const std::string& host) {
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    if (host.rfind("127.", 0) != 0)
+        return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.')
+            ++dots;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return dots == 3;
+}
+} // namespace
+
+std::string httpAddressProblem(const std::string& url) {
+    if (url.empty())
+        return "no address is set";
+    std::string u = lower(url);
+    if (u.rfind("https://", 0) == 0 && !hostOf(u).empty())
+        return {};
+    if (u.rfind("http://", 0) == 0 && isLoopback(hostOf(u)))
+        return {};
+    return "only https: addresses are allowed (plain http: only on loopback): " + url;
+}
+
+CurlHttpClient::CurlHttpClient(MainLoopQueue& queue, double timeoutSeconds)
+    : m_queue(queue), m_timeoutMs(static_cast<long>(timeoutSeconds * 1000)) {
+    static CurlGlobal global;
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    m_stopping = true;
+    std::lock_guard lock(m_mutex);
+    for (auto& t : m_threads)
+        if (t.joinable())
+            t.join();
+}
+
+std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url) {
+    auto request = std::make_shared<HttpRequest>();
+    if (std::string problem = httpAddressProblem(url); !problem.empty()) {
+        // Reported like a failed download, on a later frame.
+        m_queue.post([request, problem] { request->complete({false, 0, {}, problem}); });
+        return request;
+    }
+    std::lock_guard lock(m_mutex);
+    m_threads.emplace_back([this, url, request] { run(url, request); });
+    return request;
+}
+
+void CurlHttpClient::run(std::string url, std::shared_ptr<HttpRequest> request) {
+    HttpResult result = fetch(url);
+    if (m_stopping)
+        return;
+    m_queue.post([request, result = std::move(result)]() mutable { request->complete(std::move(result)); });
+}
+
+HttpResult CurlHttpClient::fetch(const std::string& url) {
+    HttpResult result;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        result.error = "cannot start a download";
+        return result;
+    }
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, m_timeoutMs);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &m_stopping);
+    CURLcode code = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
+    if (code != CURLE_OK) {
+        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    } else if (result.status < 200 || result.status > 299) {
+        result.error = "HTTP status " + std::to_string(result.status);
+    } else {
+        result.ok = true;
+    }
+    return result;
+}
+
+} // namespace engine
