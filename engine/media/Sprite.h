@@ -20,7 +20,7 @@ struct SpritePixels {
 struct Sprite {
     std::string name;
     std::string path;
-    int width = 0;  // natural size in logical units
+    int width = 0; // natural size in logical units
     int height = 0;
     std::shared_ptr<const SpritePixels> pixels; // may be null
 };

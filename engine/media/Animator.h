@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What a state does when its time runs out.
+enum class AtStateEnd { ReturnToIdle, Hold, Loop };
+
+struct AnimatorState {
+    std::string name;
+    double seconds = 0; // 0: the state is at its end as soon as it starts
+    AtStateEnd atEnd = AtStateEnd::ReturnToIdle;
+};
+
+// Named states with a length, entered by triggers. The idle state "Idle"
+// exists from the start and loops. A renderer reads the state and its
+// normalised time; tests and the headless run read the triggers set.
+class Animator : public Component {
+public:
+    static constexpr std::string_view idleState = "Idle";
+
+    Animator();
+
+    // Adds or replaces a state.
+    void addState(AnimatorState state);
+    // The trigger enters that state; a trigger with no state is only recorded.
+    void addTrigger(std::string trigger, std::string state);
+
+    void setTrigger(std::string_view trigger);
+    // Enters a state by name from its start; false when there is no such state.
+    bool play(std::string_view state);
+    // Puts the current state at its end (normalised time 1).
+    void jumpToEnd();
+
+    const std::string& currentState() const { return m_current; }
+    // Elapsed part of the current state, 0 to 1 (1 for a state of no length).
+    double normalizedTime() const;
+    // Every trigger set, in order, also those without a state.
+    const std::vector<std::string>& triggers() const { return m_triggers; }
+    bool wasTriggered(std::string_view trigger) const;
+    void clearTriggers() { m_triggers.clear(); }
+
+    // Advances the current state by the frame time.
+    void update() override;
+
+private:
+    const AnimatorState* state(std::string_view name) const;
+    void enter(const std::string& name);
+
+    std::map<std::string, AnimatorState, std::less<>> m_states;
+    std::map<std::string, std::string, std::less<>> m_triggerStates;
+    std::vector<std::string> m_triggers;
+    std::string m_current;
+    double m_elapsed = 0;
+};
+
+} // namespace engine
