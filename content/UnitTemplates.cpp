@@ -1,0 +1,122 @@
+#include "content/UnitTemplates.h"
+
+#include "content/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/battle/CharaManager.h"
+#include "game/battle/MonsterManager.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Units, popups and effects never take taps (the widgets' default): a tap on
+// them is a tap on the field.
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vec2 kUnitSize{160, 160};
+constexpr engine::Vec2 kGaugeSize{120, 14};
+constexpr float kGaugeY = -92;
+
+// A dark bar with the filled life bar over it; returns the life bar.
+engine::Image& addGauge(engine::GameObject& unit, engine::Color life) {
+    engine::GameObject& back =
+        image(unit, "ImageGaugeBack", kGaugeSize, {0, kGaugeY}, {0.1f, 0.1f, 0.12f, 0.8f});
+    engine::Image& bar = addImage(rect(back, "ImageGaugeLife", kGaugeSize), life, "Images/UI/white");
+    bar.setType(engine::ImageType::Filled);
+    bar.setFillMethod(engine::FillMethod::Horizontal);
+    return bar;
+}
+
+// The unit's root with its behaviour, its animated picture and its gauge.
+template <class Unit>
+Unit& addUnit(engine::GameObject& root, std::string name, std::initializer_list<const char*> triggers,
+              engine::Color life) {
+    root.enableRect();
+    root.setSizeDelta(kUnitSize);
+    auto& unit = root.addComponent<Unit>();
+    engine::GameObject& picture = image(root, std::move(name), kUnitSize, {}, colors::white);
+    addAnimator(picture, triggers);
+    unit.image = picture;
+    unit.imageGaugeLife = addGauge(root, life);
+    return unit;
+}
+
+engine::TemplateRef effectTemplate(std::string name, std::string_view sprite, engine::Vec2 size,
+                                   engine::Color color) {
+    return engine::makeTemplate(std::move(name), [sprite, size, color](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta(size);
+        addImage(root, color, sprite);
+    });
+}
+
+engine::TemplateRef dropTemplate(std::string name, std::string_view sprite) {
+    return engine::makeTemplate(std::move(name), [sprite](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta({90, 90});
+        root.setLocalPosition({0, 60, 0});
+        addImage(root, colors::white, sprite);
+    });
+}
+
+} // namespace
+
+engine::TemplateRef popupDamageTemplate(DamagePopupLook look) {
+    bool large = look == DamagePopupLook::Large;
+    return engine::makeTemplate(large ? "PopupDamage2" : "PopupDamage", [large](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta({240, 70});
+        root.setLocalPosition({0, large ? 110.0f : 90.0f, 0});
+        addText(root, {}, large ? 60 : 44);
+    });
+}
+
+engine::TemplateRef popupTicketTemplate() { return dropTemplate("PopupTicket", "Images/UI/ticket"); }
+engine::TemplateRef popupItemAttackTemplate() { return dropTemplate("PopupItemAttack", "Images/ItemAttack"); }
+engine::TemplateRef popupItemExpTemplate() { return dropTemplate("PopupItemExp", "Images/ItemExp"); }
+
+engine::TemplateRef charaObjectTemplate() {
+    engine::TemplateRef popup = popupDamageTemplate(DamagePopupLook::Large);
+    engine::TemplateRef hit =
+        effectTemplate("EffectMonsDamage", "Images/UI/star", {90, 90}, {1, 0.9f, 0.5f, 1});
+    engine::TemplateRef hitUp =
+        effectTemplate("EffectMonsDamage2", "Images/UI/star", {120, 120}, {1, 0.4f, 0.3f, 1});
+    engine::TemplateRef aura =
+        effectTemplate("EffectAttackUp", "Images/UI/ring", {200, 200}, {1, 0.3f, 0.2f, 0.6f});
+    return engine::makeTemplate("CharaObject", [=](engine::GameObject& root) {
+        auto& chara = addUnit<CharaManager>(root, "ImageChara", {"isAttack", "isWin", "isDied"},
+                                            {0.3f, 0.85f, 0.35f, 1});
+        chara.textLevel = text(root, "TextLevel", {200, 44}, {0, 100}, "Lv.", 30);
+        chara.popupDamagePrefab2 = popup;
+        chara.effectMonsDamagePrefab = hit;
+        chara.effectMonsDamagePrefab2 = hitUp;
+        chara.effectAttackUpPrefab = aura;
+    });
+}
+
+engine::TemplateRef monsterObjectTemplate() {
+    engine::TemplateRef popup = popupDamageTemplate(DamagePopupLook::Plain);
+    engine::TemplateRef popup2 = popupDamageTemplate(DamagePopupLook::Large);
+    engine::TemplateRef hit =
+        effectTemplate("EffectCharaDamage", "Images/UI/star", {80, 80}, {1, 0.5f, 0.5f, 1});
+    engine::TemplateRef ticket = popupTicketTemplate();
+    engine::TemplateRef itemAttack = popupItemAttackTemplate();
+    engine::TemplateRef itemExp = popupItemExpTemplate();
+    return engine::makeTemplate("MonsterObject", [=](engine::GameObject& root) {
+        auto& monster =
+            addUnit<MonsterManager>(root, "Image", {"Attack", "Attack2", "Died"}, {0.9f, 0.25f, 0.2f, 1});
+        monster.isMagicked = false; // bosses keep this, so they never drop
+        monster.popupDamagePrefab = popup;
+        monster.popupDamagePrefab2 = popup2;
+        monster.effectCharaDamagePrefab = hit;
+        monster.popupTicketPrefab = ticket;
+        monster.popupItemAttackPrefab = itemAttack;
+        monster.popupItemExpPrefab = itemExp;
+    });
+}
+
+} // namespace content
