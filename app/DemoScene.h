@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Until the game's scene exists: one object whose component counts frames.
+// Until the game's scene exists: a canvas with the button "ButtonDemo",
+// whose click rewrites the text "TextDemo".
 void buildDemoScene(engine::Scene& scene);
 
 } // namespace app

@@ -49,6 +49,8 @@ public:
     GameObject* find(std::string_view path) const;
     // Slash-joined names from the scene root, for log lines.
     std::string path() const;
+    // Destroyed at the end of this frame; layouts already leave it out.
+    bool markedForDestroy() const { return m_destroyMarked; }
 
     // Transform. Positions are in the parent's local space, whose origin is
     // the parent's pivot; rotation is about z in degrees.

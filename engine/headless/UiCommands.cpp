@@ -1,0 +1,82 @@
+#include "engine/headless/UiCommands.h"
+
+#include "engine/core/Engine.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+using Args = std::vector<std::string>;
+
+GameObject* findOrComplain(ScriptRunner& r, const Args& a, std::string_view usage) {
+    if (a.size() != 1) {
+        r.printError("usage: " + std::string(usage));
+        return nullptr;
+    }
+    GameObject* o = r.engine().scene().findTarget(a[0]);
+    if (!o)
+        r.printError("no object " + a[0]);
+    return o;
+}
+
+void press(ScriptRunner& r, const Args& a) {
+    GameObject* o = findOrComplain(r, a, "press TARGET");
+    if (!o)
+        return;
+    auto* control = o->getComponent<Selectable>();
+    if (!control)
+        return r.printError("press: " + a[0] + " is no control");
+    if (Status s = UiSystem::of(r.engine()).router().click(*control); !s)
+        r.printError("press: " + s.reason);
+}
+
+bool parseCoordinate(const std::string& text, float& out) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(v))
+        return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// The script counts y down from the top; the screen counts it up.
+void tap(ScriptRunner& r, const Args& a) {
+    Vec2 p;
+    if (a.size() != 2 || !parseCoordinate(a[0], p.x) || !parseCoordinate(a[1], p.y))
+        return r.printError("usage: tap X Y");
+    UiSystem::of(r.engine()).input().queueTap({p.x, Screen::height - p.y});
+    r.wait(2 * r.engine().time().frameTime);
+}
+
+void text(ScriptRunner& r, const Args& a) {
+    GameObject* o = findOrComplain(r, a, "text TARGET");
+    if (!o)
+        return;
+    if (auto* t = o->getComponent<Text>())
+        r.out() << a[0] << " = " << jsonQuote(t->text()) << '\n';
+    else if (auto* field = o->getComponent<InputField>())
+        r.out() << a[0] << " = " << jsonQuote(field->text()) << '\n';
+    else
+        r.printError("text: " + a[0] + " has no text");
+}
+} // namespace
+
+void addUiCommands(ScriptRunner& runner) {
+    UiSystem::of(runner.engine());
+    runner.setCommand("press", press);
+    runner.setCommand("tap", tap);
+    runner.setCommand("text", text);
+}
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+class ScriptRunner;
+
+// The runner's press, tap and text commands:
+//   press TARGET  a click on the control, shown and interactable checked;
+//   tap X Y       down in one frame and up in the next, at logical
+//                 coordinates with the origin at the top left (runs the two
+//                 frames unless paused);
+//   text TARGET   TARGET = "…", the Text's content or an InputField's text.
+void addUiCommands(ScriptRunner& runner);
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Input.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class InputField;
+class Scene;
+class ScrollRect;
+class Selectable;
+
+// Turns a frame's touches into control events. Hit-testing happens at
+// dispatch: hierarchy order is draw order (a later sibling is above an
+// earlier one, a child above its parent) and only the topmost shown
+// raycast graphic under the point is hit. The control that gets a press
+// gets its release too, also when the touch is cancelled or the app
+// pauses; the click fires only on a release over that same control.
+class EventRouter {
+public:
+    // Touch positions are screen positions; the main camera takes them into
+    // the world (world = screen without one).
+    void dispatch(Scene& scene, const std::vector<Touch>& touches);
+    // Typed text and keys go to the focused input field.
+    void dispatchKeyboard(const Input& input);
+    // Releases every pressed control without a click (pause, scene change).
+    void releaseAll();
+    void reset();
+
+    // A click on a control as a real one would be routed, minus the
+    // hit-test: down, up and click in one go. Fails when the control is not
+    // shown, not enabled or not interactable.
+    Status click(Selectable& control);
+
+    InputField* focused() const;
+
+    // The topmost hit graphic under a world point, or null.
+    static Graphic* hitTest(const Scene& scene, Vec2 world);
+    // The control a hit graphic belongs to: on its object or the nearest
+    // ancestor, disabled controls passed over.
+    static Selectable* controlFor(const Graphic& graphic);
+    static ScrollRect* scrollFor(const Graphic& graphic);
+
+    // How far a finger moves before a press turns into a scroll.
+    static constexpr float dragThreshold = 20;
+
+private:
+    struct Press {
+        Handle<Selectable> control;
+        Handle<ScrollRect> scroll;
+        Vec2 start;
+        Vec2 last;
+        bool dragging = false;
+    };
+    void began(Scene& scene, const Touch& t, Vec2 world);
+    void moved(Press& press, Vec2 world);
+    void ended(Scene& scene, int id, Vec2 world, bool cancelled);
+    void changeFocus(InputField* field);
+
+    std::map<int, Press> m_presses;
+    Handle<InputField> m_focused;
+};
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "UiFixture.h"
+
+#include "app/DemoScene.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/headless/UiCommands.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+// The runner on an engine whose scene the test builds.
+class Commands : public ::testing::Test {
+public:
+    Commands() {
+        auto owned = std::make_unique<ManualClock>();
+        clock = owned.get();
+        engine = std::make_unique<Engine>(EngineConfig{std::move(owned), 50});
+        runner = std::make_unique<ScriptRunner>(*engine, *clock, out);
+        addUiCommands(*runner);
+        Log::instance().setEchoToStderr(false);
+    }
+    ~Commands() override { Log::instance().setEchoToStderr(true); }
+
+    std::string run(std::string_view script) {
+        out.str("");
+        EXPECT_TRUE(runner->runText(script));
+        return out.str();
+    }
+
+    ManualClock* clock = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::ostringstream out;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(Commands, PressOnTheDemoSceneChangesItsText) {
+    engine->loadScene(app::buildDemoScene);
+    EXPECT_EQ(run("text TextDemo\npress ButtonDemo\ntext TextDemo\n"),
+              "TextDemo = \"Press the button\"\nTextDemo = \"Pressed 1\"\n");
+    // A tap on the button (top-left coordinates: the canvas centre) clicks it
+    // too; one far from it does not.
+    EXPECT_EQ(run("tap 540 960\ntext TextDemo\ntap 540 100\ntext TextDemo\n"),
+              "TextDemo = \"Pressed 2\"\nTextDemo = \"Pressed 2\"\n");
+}
+
+TEST_F(Commands, PressReportsWhatStopsIt) {
+    engine->loadScene([](Scene& scene) {
+        auto& canvas = createCanvas(scene, "Canvas");
+        for (const char* name : {"Shown", "Hidden", "Off", "Disabled"}) {
+            auto& o = scene.createObject(name, &canvas);
+            o.addComponent<Button>().onClick.add([&o] { o.setName(o.name() + "!"); });
+        }
+        scene.findTarget("Canvas/Hidden")->setActive(false);
+        scene.findTarget("Canvas/Off")->getComponent<Button>()->setInteractable(false);
+        scene.findTarget("Canvas/Disabled")->getComponent<Button>()->setEnabled(false);
+        scene.createObject("Plain", &canvas);
+    });
+    EXPECT_EQ(
+        run("press Shown\npress Hidden\npress Off\npress Disabled\npress Plain\npress Missing\npress\n"),
+        "error: press: Canvas/Hidden is not shown\n"
+        "error: press: Canvas/Off is not interactable\n"
+        "error: press: Canvas/Disabled is not enabled\n"
+        "error: press: Plain is no control\n"
+        "error: no object Missing\n"
+        "error: usage: press TARGET\n");
+    EXPECT_NE(engine->scene().findTarget("Canvas/Shown!"), nullptr);
+}
+
+TEST_F(Commands, TextPrintsATextOrAnInputFieldAsAJsonString) {
+    engine->loadScene([](Scene& scene) {
+        auto& canvas = createCanvas(scene, "Canvas");
+        scene.createObject("Label", &canvas).addComponent<Text>().setText("Stage.\n\"1\"");
+        auto& field = scene.createObject("Field", &canvas).addComponent<InputField>();
+        field.setContentType(ContentType::Password);
+        field.setText("pass");
+        scene.createObject("Plain", &canvas);
+    });
+    EXPECT_EQ(run("text Canvas/Label\ntext Field\ntext Plain\n"),
+              "Canvas/Label = \"Stage.\\n\\\"1\\\"\"\nField = \"pass\"\nerror: text: Plain has no text\n");
+}
+
+TEST_F(Commands, TapRejectsWhatIsNoCoordinate) {
+    engine->loadScene(app::buildDemoScene);
+    EXPECT_EQ(run("tap 1\ntap x 2\ntap 1 nan\n"),
+              "error: usage: tap X Y\nerror: usage: tap X Y\nerror: usage: tap X Y\n");
+    EXPECT_EQ(runner->framesRun(), 0u);
+}
+
+} // namespace
