@@ -1,9 +1,13 @@
 #include "app/Startup.h"
 
-#include "app/DemoScene.h"
+#include "app/WindowedRun.h"
+#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/headless/UiCommands.h"
+#include "engine/services/SqlitePrefStore.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +36,11 @@ engine::Status prepare(const Options& options) {
         return s;
     settings.set("engine.data_dir", dataDir.string());
     engine::Log::instance().setFile(dataDir / "vantrek.log");
+    // The game cannot run without its saved state; a file we cannot use is left as it is.
+    std::shared_ptr<engine::SqlitePrefStore> store;
+    if (auto s = engine::SqlitePrefStore::open(dataDir / engine::SqlitePrefStore::kFileName, store); !s)
+        return engine::Status::failure("cannot use the saved game (it is left untouched): " + s.reason);
+    engine::installPrefs(store);
     return engine::Status::success();
 }
 
@@ -43,9 +52,12 @@ int runHeadless(const Options& options) {
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& manual = *clock;
     engine::Engine engine({std::move(clock), engine::settings().getDouble("engine.fixed_tick_rate", 50)});
-    engine.loadScene(buildDemoScene);
+    content::installGameSystems(engine);
+    engine.loadScene(content::buildGameScene);
 
     engine::ScriptRunner runner(engine, manual, std::cout);
+    engine::addUiCommands(runner);
+    engine::addPrefCommands(runner);
     if (options.script)
         if (auto s = runner.runFile(*options.script); !s) {
             std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
@@ -54,12 +66,17 @@ int runHeadless(const Options& options) {
     if (options.seconds && !runner.quitRequested())
         runner.wait(*options.seconds);
     std::cout << "ran " << runner.framesRun() << " frames (" << runner.framesRun() / 60.0 << " s)\n";
+    if (auto s = engine::prefs()->flush(); !s) // quitting flushes, as on any quit
+        return 1;
     return 0;
 }
 
-int runWindowed(const Options&) {
-    std::fprintf(stderr, "vantrek: the window is not built yet; run with --headless\n");
-    return 1;
+int runWindowed(const Options& options) {
+    if (auto s = prepare(options); !s) {
+        std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
+        return 1;
+    }
+    return runWindowedGame(options);
 }
 
 } // namespace app

@@ -29,5 +29,8 @@ function(vantrek_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES
-    ENVIRONMENT "VANTREK_SOURCE_DIR=${PROJECT_SOURCE_DIR};VANTREK_BINARY=$<TARGET_FILE_DIR:vantrek>/vantrek")
+    # One variable per property: the discovery script splits lists, so a
+    # second "A=x;B=y" entry would be lost.
+    ENVIRONMENT "VANTREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "VANTREK_BINARY=set:$<TARGET_FILE_DIR:vantrek>/vantrek")
 endfunction()

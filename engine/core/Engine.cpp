@@ -42,6 +42,8 @@ void Engine::eachSystem(Fn&& fn) {
             fn(*s);
         } catch (const std::exception& e) {
             logError(std::string("Engine system failed: ") + e.what());
+        } catch (...) {
+            logError("Engine system failed: unknown failure");
         }
     }
 }

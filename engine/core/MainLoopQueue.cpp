@@ -1,5 +1,7 @@
 #include "engine/core/MainLoopQueue.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 #include <exception>
@@ -16,6 +18,18 @@ void MainLoopQueue::post(Handle<Object> target, std::function<void()> fn) {
     m_entries.push_back({target, std::move(fn)});
 }
 
+namespace {
+// The target's place in the scene, for the log line of a failed entry.
+std::string describeTarget(const std::optional<Handle<Object>>& target) {
+    Object* o = target ? target->get() : nullptr;
+    if (auto* g = dynamic_cast<GameObject*>(o))
+        return " on " + g->path();
+    if (auto* c = dynamic_cast<Component*>(o))
+        return " on " + c->gameObject().path();
+    return "";
+}
+} // namespace
+
 void MainLoopQueue::drain() {
     std::vector<Entry> batch;
     {
@@ -28,9 +42,9 @@ void MainLoopQueue::drain() {
         try {
             e.fn();
         } catch (const std::exception& ex) {
-            logError(std::string("Queued completion failed: ") + ex.what());
+            logError("Queued completion failed" + describeTarget(e.target) + ": " + ex.what());
         } catch (...) {
-            logError("Queued completion failed: unknown failure");
+            logError("Queued completion failed" + describeTarget(e.target) + ": unknown failure");
         }
     }
 }

@@ -37,10 +37,8 @@ void Scene::destroy(GameObject& object) {
 void Scene::destroyAfter(GameObject& object, double seconds) {
     double at = m_engine.time().gameTime + seconds;
     for (auto& t : m_timed)
-        if (t.object.id() == object.id()) {
-            t.at = std::min(t.at, at);
+        if (t.object.id() == object.id())
             return;
-        }
     m_timed.push_back({Handle<GameObject>(object), at});
 }
 
@@ -122,6 +120,15 @@ void Scene::notifyPause(bool paused) {
     forEachLiveComponent([paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
 }
 
+// Marks every object below as doomed too; true when any has a component.
+bool Scene::markSubtree(GameObject& object) {
+    object.m_destroyMarked = true;
+    bool any = !object.m_components.empty();
+    for (auto& c : object.m_children)
+        any |= markSubtree(*c);
+    return any;
+}
+
 void Scene::destroyMarked(double gameTime) {
     for (auto it = m_timed.begin(); it != m_timed.end();) {
         GameObject* o = it->object.get();
@@ -136,6 +143,14 @@ void Scene::destroyMarked(double gameTime) {
     // Destroying a parent takes its marked children with it; handles tell.
     auto marked = std::move(m_marked);
     m_marked.clear();
+    // Steps end before their hosts go, so that a step's locals never outlive
+    // the component they may refer to.
+    bool steps = false;
+    for (auto& h : marked)
+        if (GameObject* o = h.get())
+            steps |= markSubtree(*o);
+    if (steps)
+        m_steps.stopOwnedWhere([](const Component& c) { return c.gameObject().m_destroyMarked; });
     for (auto& h : marked)
         if (GameObject* o = h.get(); o && o->m_parent)
             o->m_parent->detach(*o).reset();

@@ -66,6 +66,7 @@ private:
     void registerComponent(Component& c);
     template <class Fn>
     void forEachLiveComponent(Fn&& fn);
+    static bool markSubtree(GameObject& object);
 
     Engine& m_engine;
     std::unique_ptr<GameObject> m_root;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -79,8 +80,9 @@ std::optional<long long> Settings::getInt(std::string_view key) const {
         return std::nullopt;
     std::string text = getString(key);
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0')
+    if (text.empty() || *end != '\0' || errno == ERANGE)
         return std::nullopt;
     return v;
 }

@@ -47,15 +47,24 @@ void StepScheduler::stopOwnedBy(const Component& owner) {
             e.finished = true;
 }
 
+void StepScheduler::stopOwnedWhere(const std::function<bool(const Component&)>& test) {
+    for (auto& e : m_entries)
+        if (const Component* c = e.owner.get(); c && test(*c))
+            e.finished = true;
+    compact();
+}
+
+std::string StepScheduler::ownerPath(const Entry& entry) const {
+    const Component* c = entry.owner.get();
+    return c ? c->gameObject().path() : std::string("?");
+}
+
 void StepScheduler::resume(Entry& entry) {
     Step::Handle h = entry.handle;
     h.promise().wait = {};
     h.resume();
     if (h.promise().error) {
-        std::string where = "?";
-        if (Component* c = entry.owner.get())
-            where = c->gameObject().path();
-        logError("Timed step failed on " + where + ": " + describe(h.promise().error));
+        logError("Timed step failed on " + ownerPath(entry) + ": " + describe(h.promise().error));
         entry.finished = true;
         return;
     }
@@ -87,7 +96,7 @@ void StepScheduler::arm(Entry& entry) {
     }
 }
 
-bool StepScheduler::due(const Entry& e) const {
+bool StepScheduler::due(Entry& e) {
     if (e.finished || e.atEndOfFrame || m_frame < e.readyFrame)
         return false;
     const StepWait& w = e.handle.promise().wait;
@@ -95,7 +104,14 @@ bool StepScheduler::due(const Entry& e) const {
     case StepWait::Kind::Seconds:
         return m_time + kTimeEpsilon >= e.resumeAt;
     case StepWait::Kind::Until:
-        return !w.ready || w.ready();
+        // A failing poll ends its step like a failing segment would.
+        try {
+            return !w.ready || w.ready();
+        } catch (...) {
+            logError("Timed step failed on " + ownerPath(e) + ": " + describe(std::current_exception()));
+            e.finished = true;
+            return false;
+        }
     default:
         return true;
     }

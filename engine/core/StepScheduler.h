@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <string>
 
 namespace engine {
 
@@ -27,6 +29,8 @@ public:
     }
     void start(Component& owner, Step step);
     void stopOwnedBy(const Component& owner);
+    // Ends, and frees now, the steps of every live owner the test picks.
+    void stopOwnedWhere(const std::function<bool(const Component&)>& test);
     // Resumes due steps: seconds, next-frame and until waits.
     void resumeDue();
     // Resumes steps waiting for the end of this frame.
@@ -47,7 +51,8 @@ private:
     };
     void resume(Entry& entry);
     void arm(Entry& entry);
-    bool due(const Entry& entry) const;
+    bool due(Entry& entry);
+    std::string ownerPath(const Entry& entry) const;
     void compact();
 
     // In start order. A deque, because steps started while another resumes

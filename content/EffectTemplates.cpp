@@ -1,0 +1,35 @@
+#include "content/EffectTemplates.h"
+
+#include "content/Widgets.h"
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+engine::TemplateRef effectTapTemplate() {
+    return engine::makeTemplate("EffectTap", [](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta({120, 120});
+        addImage(root, {1, 1, 1, 0.8f}, "Images/effect_tap");
+    });
+}
+
+engine::TemplateRef imageMsgBoxTemplate() {
+    return engine::makeTemplate("ImageMsgBox", [](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta({600, 200});
+        addImage(root, {1, 1, 0.92f, 0.95f}, "Images/msgbox");
+        engine::GameObject& label = stretched(root, "Text");
+        addText(label, "", 38, {0.1f, 0.1f, 0.1f, 1});
+    });
+}
+
+engine::TemplateRef imageHandTemplate() {
+    return engine::makeTemplate("ImageHand", [](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta({120, 120});
+        addImage(root, colors::white, "Images/hand");
+        addAnimator(root, {});
+    });
+}
+
+} // namespace content

@@ -1,0 +1,109 @@
+#include "content/MainScreen.h"
+
+#include "content/Widgets.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/CanvasGame.h"
+
+namespace content {
+
+namespace {
+
+void buildHeader(engine::GameObject& panel) {
+    engine::GameObject& header = image(panel, "ImageHeader", {1080, 180}, {0, 870}, colors::panel);
+    engine::GameObject& stage = image(header, "ImageStage", {300, 120}, {-360, 0}, colors::frame);
+    addAnimator(text(stage, "TextStage", {280, 100}, {}, "1", 56), {"isNextStage"});
+    engine::GameObject& exp = image(header, "ImageExp", {420, 120}, {40, 0}, colors::frame);
+    addAnimator(text(exp, "TextExp", {400, 100}, {}, "0", 48), {"isAttackUp"});
+    engine::GameObject& ticket = image(header, "ImageTicket", {220, 120}, {400, 0}, colors::frame);
+    text(ticket, "TextTicket", {200, 100}, {}, "0", 48);
+}
+
+void buildFooter(engine::GameObject& panel) {
+    engine::GameObject& footer = image(panel, "ImageFooter", {1080, 200}, {0, -860}, colors::panel);
+    button(footer, "ButtonGacha", {320, 160}, {-350, 0}, "ガチャ");
+    button(footer, "ButtonChara", {320, 160}, {0, 0}, "キャラ");
+    button(footer, "ButtonItem", {320, 160}, {350, 0}, "アイテム");
+}
+
+// A toggle whose own transparent image takes the taps; its parts only show.
+engine::Toggle& toggle(engine::GameObject& panel, std::string name, engine::Vec2 at, std::string label) {
+    engine::GameObject& o = rect(panel, std::move(name), {300, 120}, at);
+    addImage(o, colors::clear, {}, Taps::Take);
+    engine::GameObject& background = image(o, "Background", {90, 90}, {-95, 0}, colors::frame);
+    engine::GameObject& check = image(background, "Checkmark", {70, 70}, {}, colors::accent);
+    text(o, "Label", {190, 100}, {50, 0}, std::move(label), 36);
+    auto& t = o.addComponent<engine::Toggle>();
+    t.setGraphic(check.getComponent<engine::Graphic>());
+    t.setIsOnWithoutNotify(false);
+    return t;
+}
+
+void buildToggles(engine::GameObject& panel, CanvasGame& screen) {
+    engine::Handle<CanvasGame> handler(screen);
+    // The boss switch starts off at every load; the player turns it on.
+    engine::Toggle& boss = toggle(panel, "ToggleBossBattle", {-330, -680}, "ボス挑戦");
+    boss.onValueChanged.add([handler](bool) {
+        if (CanvasGame* c = handler.get())
+            c->ToggleBossBattle();
+    });
+    engine::Toggle& fast = toggle(panel, "ToggleFastBattle", {330, -680}, "高速バトル");
+    engine::GameObject& fastObject = fast.gameObject();
+    image(fastObject, "ImageBack", {300, 120}, {}, colors::frame).setSiblingIndex(0);
+    image(fastObject, "ImageBoss", {60, 60}, {110, 30}, colors::accent);
+    // The "needs stage 100" badge.
+    image(fastObject, "ImageStage100", {220, 50}, {0, -75}, colors::white, "Images/stage100");
+    fast.onValueChanged.add([handler](bool) {
+        if (CanvasGame* c = handler.get())
+            c->ToggleFastBattle();
+    });
+}
+
+void buildHiddenControls(engine::GameObject& panel, CanvasGame& screen) {
+    for (const char* name :
+         {"ButtonTestStage", "ButtonTestLevel", "ButtonTestLevelTavuni", "ButtonHouchiExp"})
+        button(panel, name, {200, 80}, {-400, 500}, name).gameObject().setActive(false);
+    engine::Handle<CanvasGame> handler(screen);
+    // Outside the congratulation's rect, so both can be seen.
+    engine::Button& ok = button(panel, "ButtonMaxStageOk", {300, 120}, {0, -260}, "OK");
+    ok.onClick.add([handler] {
+        if (CanvasGame* c = handler.get())
+            c->ButtonMaxStageOk();
+    });
+    ok.gameObject().setActive(false);
+    engine::GameObject& warn = image(panel, "PanelWarnExp", {900, 300}, {0, 200}, colors::panel);
+    text(warn, "TextWarn", {860, 160}, {0, 50}, "1時間以上操作がありません。", 40);
+    button(warn, "ButtonWarnExp", {260, 100}, {0, -90}, "OK");
+    warn.setActive(false);
+}
+
+} // namespace
+
+MainScreen buildMainScreen(engine::Scene& scene) {
+    MainScreen out;
+    engine::GameObject& canvas = engine::createCanvas(scene, "CanvasGame");
+    out.canvasGame = &canvas;
+    out.component = &canvas.addComponent<CanvasGame>();
+    engine::GameObject& panel = stretched(canvas, "PanelGame");
+    out.panelGame = &panel;
+    addImage(stretched(panel, "ImageBack"), colors::white, "Images/back_plain");
+    out.field = &stretched(panel, "PanelField");
+    // The field's tap button: above the field, beneath every other control.
+    engine::GameObject& tapButton = stretched(panel, "ClickInvisibleScreen");
+    addImage(tapButton, colors::clear, {}, Taps::Take);
+    tapButton.addComponent<engine::Button>();
+    buildHeader(panel);
+    out.textRemaining = &text(panel, "TextRemaining", {600, 80}, {0, 740}, "", 48);
+    out.textLabelAttack = &text(panel, "TextLabelAttack", {300, 60}, {-300, 660}, "攻撃力UP", 34);
+    out.textAttackTimeElapsed = &text(panel, "TextAttackTimeElapsed", {200, 60}, {-80, 660}, "00:00", 34);
+    out.textLabelExp = &text(panel, "TextLabelExp", {300, 60}, {-300, 600}, "経験値UP", 34);
+    out.textExpTimeElapsed = &text(panel, "TextExpTimeElapsed", {200, 60}, {-80, 600}, "00:00", 34);
+    buildFooter(panel);
+    buildToggles(panel, *out.component);
+    engine::GameObject& medal =
+        image(panel, "ImageBossMedal", {160, 160}, {420, 700}, colors::accent, "Images/medal");
+    addAnimator(text(medal, "Text", {140, 80}, {0, -20}, "1", 44), {"isNextStage"});
+    buildHiddenControls(panel, *out.component);
+    return out;
+}
+
+} // namespace content

@@ -1,0 +1,74 @@
+#include "content/Widgets.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Sprites.h"
+
+namespace content {
+
+engine::GameObject& rect(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
+    engine::GameObject& o = parent.scene().createObject(std::move(name), &parent);
+    o.enableRect();
+    o.setSizeDelta(size);
+    o.setAnchoredPosition(at);
+    return o;
+}
+
+engine::GameObject& stretched(engine::GameObject& parent, std::string name) {
+    engine::GameObject& o = rect(parent, std::move(name), {0, 0});
+    o.setAnchors({0, 0}, {1, 1});
+    return o;
+}
+
+engine::Image& addImage(engine::GameObject& object, engine::Color color, std::string_view sprite, Taps taps) {
+    auto& image = object.addComponent<engine::Image>();
+    image.setColor(color);
+    if (!sprite.empty())
+        image.setSprite(engine::Sprites::of(object.scene().engine()).load(sprite));
+    image.setRaycastTarget(taps == Taps::Take);
+    return image;
+}
+
+engine::Text& addText(engine::GameObject& object, std::string content, int fontSize, engine::Color color) {
+    auto& text = object.addComponent<engine::Text>();
+    text.setText(std::move(content));
+    text.setFontSize(fontSize);
+    text.setColor(color);
+    text.setAlignment(engine::TextAnchor::MiddleCenter);
+    text.setRaycastTarget(false);
+    return text;
+}
+
+engine::GameObject& image(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                          engine::Color color, std::string_view sprite) {
+    engine::GameObject& o = rect(parent, std::move(name), size, at);
+    addImage(o, color, sprite);
+    return o;
+}
+
+engine::GameObject& text(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                         std::string content, int fontSize) {
+    engine::GameObject& o = rect(parent, std::move(name), size, at);
+    addText(o, std::move(content), fontSize);
+    return o;
+}
+
+engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                       std::string label) {
+    engine::GameObject& o = rect(parent, std::move(name), size, at);
+    addImage(o, colors::button, {}, Taps::Take);
+    text(o, "Text", size, {}, std::move(label), 40);
+    return o.addComponent<engine::Button>();
+}
+
+void addAnimator(engine::GameObject& object, std::initializer_list<const char*> triggers) {
+    auto& animator = object.addComponent<engine::Animator>();
+    for (const char* trigger : triggers) {
+        std::string state = std::string(trigger) + "State";
+        animator.addState({state, 0.5, engine::AtStateEnd::ReturnToIdle});
+        animator.addTrigger(trigger, state);
+    }
+}
+
+} // namespace content

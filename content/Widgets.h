@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Small builders for the scene's placeholder widgets. Positions and sizes are
+// local units of the parent's rect; colours stand in for art.
+namespace content {
+
+namespace colors {
+constexpr engine::Color clear{0, 0, 0, 0};
+constexpr engine::Color white{1, 1, 1, 1};
+constexpr engine::Color panel{0.08f, 0.09f, 0.14f, 0.92f};
+constexpr engine::Color frame{0.18f, 0.2f, 0.3f, 1};
+constexpr engine::Color button{0.32f, 0.42f, 0.7f, 1};
+constexpr engine::Color accent{0.95f, 0.75f, 0.25f, 1};
+} // namespace colors
+
+// Whether an image takes taps: guards and controls do, decoration does not.
+enum class Taps { Pass, Take };
+
+engine::GameObject& rect(engine::GameObject& parent, std::string name, engine::Vec2 size,
+                         engine::Vec2 at = {});
+// Stretched over the parent with zero offsets, so the anchors alone size it.
+engine::GameObject& stretched(engine::GameObject& parent, std::string name);
+
+engine::Image& addImage(engine::GameObject& object, engine::Color color, std::string_view sprite = {},
+                        Taps taps = Taps::Pass);
+engine::Text& addText(engine::GameObject& object, std::string text, int fontSize,
+                      engine::Color color = colors::white);
+
+engine::GameObject& image(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                          engine::Color color, std::string_view sprite = {});
+engine::GameObject& text(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                         std::string content, int fontSize = 44);
+// A button with a label child "Text".
+engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                       std::string label);
+
+// Animation states entered by their triggers; each plays once, then idles.
+void addAnimator(engine::GameObject& object, std::initializer_list<const char*> triggers);
+
+} // namespace content

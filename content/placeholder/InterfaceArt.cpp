@@ -1,0 +1,286 @@
+#include "content/placeholder/ArtGenerators.h"
+#include "content/placeholder/BitmapFont.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace placeholder {
+
+namespace {
+constexpr Rgba white{255, 255, 255, 255};
+constexpr Rgba ink{40, 30, 40, 255};
+constexpr Rgba gold{250, 200, 40, 255};
+
+PixelCanvas banner(int w, int h, Rgba fill, std::string_view text, Rgba textColour) {
+    PixelCanvas c(w, h);
+    float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    c.fillRoundedRect(0, 0, fw, fh, fh * 0.2f, shade(fill, 0.6f));
+    c.fillRoundedRect(fh * 0.06f, fh * 0.06f, fw - fh * 0.12f, fh * 0.88f, fh * 0.16f, fill);
+    BitmapFont::drawCentred(c, text, fw / 2 + 2, fh / 2 + 2, fw * 0.86f, fh * 0.09f, withAlpha(ink, 160));
+    BitmapFont::drawCentred(c, text, fw / 2, fh / 2, fw * 0.86f, fh * 0.09f, textColour);
+    return c;
+}
+
+void star(PixelCanvas& c, float cx, float cy, float r, Rgba colour) {
+    for (int i = 0; i < 5; ++i) {
+        float a = -1.5708f + i * 1.2566f;
+        c.fillTriangle(cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r,
+                       cx + std::cos(a + 2.5133f) * r * 0.4f, cy + std::sin(a + 2.5133f) * r * 0.4f, colour);
+        c.fillTriangle(cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r,
+                       cx + std::cos(a - 2.5133f) * r * 0.4f, cy + std::sin(a - 2.5133f) * r * 0.4f, colour);
+    }
+}
+
+PixelCanvas medal(Rgba face) {
+    PixelCanvas c(96, 96);
+    c.fillTriangle(30, 50, 48, 50, 24, 94, {200, 40, 60, 255});
+    c.fillTriangle(48, 50, 66, 50, 72, 94, {40, 80, 200, 255});
+    c.fillEllipse(48, 42, 38, 38, shade(face, 0.7f));
+    c.fillEllipse(48, 42, 32, 32, face);
+    star(c, 48, 43, 22, shade(face, 1.4f));
+    return c;
+}
+
+PixelCanvas capsule(Rgba top) {
+    PixelCanvas out(96, 96);
+    out.fillEllipse(48, 48, 42, 42, shade(top, 0.6f));
+    out.fillEllipse(48, 48, 38, 38, white);
+    out.fillEllipse(48, 40, 37, 30, top);
+    out.fillRect(8, 46, 80, 5, shade(top, 0.5f));
+    out.fillEllipse(34, 28, 8, 5, {255, 255, 255, 150});
+    return out;
+}
+
+PixelCanvas button(Rgba fill, std::string_view text = {}) {
+    PixelCanvas c(160, 64);
+    c.fillRoundedRect(0, 4, 160, 60, 18, shade(fill, 0.55f));
+    c.fillRoundedRect(0, 0, 160, 58, 18, fill);
+    c.fillRoundedRect(8, 4, 144, 20, 10, withAlpha(shade(fill, 1.35f), 180));
+    BitmapFont::drawCentred(c, text, 80, 30, 130, 5, white);
+    return c;
+}
+
+PixelCanvas frame(Rgba fill, Rgba border) {
+    PixelCanvas c(128, 128);
+    c.fillRoundedRect(0, 0, 128, 128, 20, border);
+    c.fillRoundedRect(6, 6, 116, 116, 15, fill);
+    return c;
+}
+
+PixelCanvas item(Rgba colour, std::string_view label) {
+    PixelCanvas c(96, 96);
+    c.fillEllipse(48, 48, 44, 44, shade(colour, 0.5f));
+    c.fillEllipse(48, 48, 40, 40, colour);
+    c.fillEllipse(36, 32, 12, 8, {255, 255, 255, 120});
+    BitmapFont::drawCentred(c, label, 48, 52, 70, 4, white);
+    return c;
+}
+
+PixelCanvas marker(Rgba fill) {
+    PixelCanvas c(64, 64);
+    c.fillEllipse(32, 32, 28, 28, shade(fill, 0.6f));
+    c.fillEllipse(32, 32, 23, 23, fill);
+    return c;
+}
+
+PixelCanvas stamp() {
+    PixelCanvas c(96, 96);
+    Rgba red{210, 30, 40, 230};
+    c.strokeEllipse(48, 48, 42, 42, 7, red);
+    c.fillTriangle(24, 50, 36, 40, 44, 66, red); // a tick
+    c.fillTriangle(36, 72, 44, 58, 76, 26, red);
+    c.fillTriangle(36, 72, 76, 26, 70, 22, red);
+    return c;
+}
+
+PixelCanvas hand() {
+    PixelCanvas c(96, 96);
+    Rgba skin{255, 224, 196, 255};
+    c.fillRoundedRect(40, 6, 16, 50, 8, shade(skin, 0.7f));
+    c.fillRoundedRect(42, 8, 12, 46, 6, skin);
+    c.fillRoundedRect(24, 44, 52, 44, 16, shade(skin, 0.7f));
+    c.fillRoundedRect(27, 47, 46, 38, 13, skin);
+    return c;
+}
+
+PixelCanvas solid(int w, int h, Rgba fill) { return PixelCanvas(w, h, fill); }
+
+PixelCanvas ring(Rgba colour) {
+    PixelCanvas c(96, 96);
+    c.strokeEllipse(48, 48, 42, 42, 8, colour);
+    return c;
+}
+
+PixelCanvas check() {
+    PixelCanvas c(64, 64);
+    c.fillTriangle(8, 34, 20, 24, 28, 50, {40, 200, 80, 255});
+    c.fillTriangle(20, 56, 28, 40, 58, 10, {40, 200, 80, 255});
+    c.fillTriangle(20, 56, 58, 10, 54, 6, {40, 200, 80, 255});
+    return c;
+}
+
+using Drawer = std::function<PixelCanvas()>;
+
+const std::map<std::string, Drawer, std::less<>>& drawers() {
+    static const std::map<std::string, Drawer, std::less<>> table = {
+        {"TitleBossBattle",
+         [] {
+             return banner(276, 70, {200, 30, 40, 255}, "BOSS BATTLE", gold);
+         }},
+        {"TitleCongrats",
+         [] {
+             PixelCanvas c = banner(400, 300, {250, 190, 60, 255}, "CONGRATULATIONS!", white);
+             for (int i = 0; i < 5; ++i)
+                 star(c, 50.0f + i * 75, 60, 22, white);
+             return c;
+         }},
+        {"win",
+         [] {
+             return banner(200, 100, {250, 190, 40, 255}, "WIN!", white);
+         }},
+        {"lose",
+         [] {
+             return banner(200, 100, {80, 90, 130, 255}, "LOSE", {200, 210, 240, 255});
+         }},
+        {"ItemAttack",
+         [] {
+             return item({220, 50, 50, 255}, "ATK");
+         }},
+        {"ItemExp",
+         [] {
+             return item({60, 170, 70, 255}, "EXP");
+         }},
+        {"capsule_blue",
+         [] {
+             return capsule({50, 110, 230, 255});
+         }},
+        {"capsule_orange",
+         [] {
+             return capsule({250, 140, 30, 255});
+         }},
+        {"capsule_red",
+         [] {
+             return capsule({220, 40, 50, 255});
+         }},
+        {"btn_order_level",
+         [] {
+             return button({60, 140, 220, 255}, "LEVEL");
+         }},
+        {"btn_order_magic",
+         [] {
+             return button({160, 70, 210, 255}, "MAGIC");
+         }},
+        {"btn_order_standard",
+         [] {
+             return button({70, 170, 90, 255}, "STD");
+         }},
+        {"medal", [] { return medal(gold); }},
+        {"medal_disable",
+         [] {
+             return medal({130, 130, 130, 255});
+         }},
+        {"stamp_sumi", stamp},
+        {"03_white", [] { return marker(white); }},
+        {"03_green",
+         [] {
+             return marker({60, 200, 90, 255});
+         }},
+        {"title_logo",
+         [] {
+             return banner(450, 250, {255, 255, 255, 255}, "VANTREK", {120, 60, 20, 255});
+         }},
+        {"stage100",
+         [] {
+             return banner(110, 25, {230, 60, 60, 255}, "STAGE 100", white);
+         }},
+        {"effect_tap", [] { return ring(white); }},
+        {"hand", hand},
+        {"msgbox",
+         [] {
+             return frame({255, 255, 255, 240}, {80, 80, 100, 255});
+         }},
+        {"UI/button_blue",
+         [] {
+             return button({60, 130, 220, 255});
+         }},
+        {"UI/button_green",
+         [] {
+             return button({60, 170, 80, 255});
+         }},
+        {"UI/button_red",
+         [] {
+             return button({210, 60, 60, 255});
+         }},
+        {"UI/button_orange",
+         [] {
+             return button({240, 150, 40, 255});
+         }},
+        {"UI/button_yellow",
+         [] {
+             return button({240, 200, 50, 255});
+         }},
+        {"UI/button_purple",
+         [] {
+             return button({150, 80, 200, 255});
+         }},
+        {"UI/button_gray",
+         [] {
+             return button({130, 130, 140, 255});
+         }},
+        {"UI/frame",
+         [] {
+             return frame({250, 244, 225, 255}, {140, 100, 60, 255});
+         }},
+        {"UI/frame_dark",
+         [] {
+             return frame({40, 40, 60, 230}, {200, 180, 120, 255});
+         }},
+        {"UI/msgbox",
+         [] {
+             return frame({255, 255, 255, 240}, {80, 80, 100, 255});
+         }},
+        {"UI/panel",
+         [] {
+             return frame({30, 30, 40, 200}, {30, 30, 40, 200});
+         }},
+        {"UI/hand", hand},
+        {"UI/ring", [] { return ring(white); }},
+        {"UI/star",
+         [] {
+             PixelCanvas c(96, 96);
+             star(c, 48, 50, 44, gold);
+             return c;
+         }},
+        {"UI/ticket",
+         [] {
+             return item({240, 170, 40, 255}, "T");
+         }},
+        {"UI/check", check},
+        {"UI/circle", [] { return marker(white); }},
+        {"UI/white", [] { return solid(8, 8, white); }},
+    };
+    return table;
+}
+} // namespace
+
+std::optional<PixelCanvas> drawInterface(std::string_view name) {
+    auto& table = drawers();
+    auto it = table.find(name);
+    if (it == table.end())
+        return std::nullopt;
+    return it->second();
+}
+
+PixelCanvas drawDigit(char ch) {
+    PixelCanvas c(48, 64);
+    std::string_view text(&ch, 1);
+    // A dark outline under the white glyph keeps numbers readable on any background.
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            BitmapFont::drawCentred(c, text, 24.0f + dx * 3, 32.0f + dy * 3, 40, 7, ink);
+    BitmapFont::drawCentred(c, text, 24, 32, 40, 7, white);
+    return c;
+}
+
+} // namespace placeholder

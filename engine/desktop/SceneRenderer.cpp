@@ -1,0 +1,233 @@
+#include "engine/desktop/SceneRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/ImageGeometry.h"
+#include "engine/media/Sprites.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr SDL_Color letterboxColour{0, 0, 0, 255};
+constexpr SDL_Color screenColour{24, 24, 32, 255};
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a)
+        return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Where the text's block sits in its box, by the anchor's row and column.
+SDL_FRect placeText(const SDL_FRect& box, float w, float h, TextAnchor anchor) {
+    int index = static_cast<int>(anchor);
+    float fx = (index % 3) / 2.0f; // 0 left, 0.5 centre, 1 right
+    float fy = (index / 3) / 2.0f; // 0 upper, 0.5 middle, 1 lower
+    return {box.x + (box.w - w) * fx, box.y + (box.h - h) * fy, w, h};
+}
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font)
+    : m_renderer(renderer), m_text(renderer, std::move(font)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+InputField* SceneRenderer::focusedField() const { return m_focused.get(); }
+
+void SceneRenderer::requestCapture(std::filesystem::path file) { m_captureFile = std::move(file); }
+
+void SceneRenderer::render(Engine& engine) {
+    m_drewThisFrame = false;
+    if (!m_drawing)
+        return;
+    draw(engine);
+    m_drewThisFrame = true;
+}
+
+void SceneRenderer::afterFrame(Engine&) {
+    if (!m_drewThisFrame)
+        return;
+    if (m_captureFile) {
+        m_captureOk = capture(*m_captureFile);
+        m_captureFile.reset();
+    }
+    if (m_presenting)
+        SDL_RenderPresent(m_renderer);
+}
+
+void SceneRenderer::draw(Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    m_box = fitLetterbox(w, h, Screen::width, Screen::height);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, letterboxColour.r, letterboxColour.g, letterboxColour.b,
+                           letterboxColour.a);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_renderer, screenColour.r, screenColour.g, screenColour.b, screenColour.a);
+    SDL_FRect screen{m_box.offsetX, m_box.offsetY, m_box.width, m_box.height};
+    SDL_RenderFillRectF(m_renderer, &screen);
+    m_camera = Camera::main(engine.scene());
+    m_sprites = &Sprites::of(engine);
+    m_focused.reset();
+    // Nothing draws into the bars: the whole scene is clipped to the screen.
+    drawObject(engine.scene().root(), Screen::fullScreen());
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_text.endFrame();
+    std::erase_if(m_textures, [](const auto& e) { return e.second.sprite.expired(); });
+    m_camera = nullptr;
+}
+
+void SceneRenderer::drawObject(const GameObject& object, std::optional<Rect> clip) {
+    if (!object.activeSelf())
+        return;
+    for (auto& component : object.components()) {
+        if (auto* field = dynamic_cast<InputField*>(component.get()); field && field->isFocused())
+            m_focused = field;
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->enabled() || !applyClip(clip))
+            continue;
+        if (auto* image = dynamic_cast<Image*>(graphic))
+            drawImage(*image);
+        else if (auto* text = dynamic_cast<Text*>(graphic))
+            drawText(*text);
+    }
+    // A scroll list's viewport clips everything below it.
+    if (object.getComponent<ScrollRect>())
+        clip = intersect(clip, worldBounds(object));
+    for (auto& child : object.children())
+        drawObject(*child, clip);
+}
+
+bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return true;
+    }
+    Vec2 a = toPixels({clip->x, clip->yMax()}), b = toPixels({clip->xMax(), clip->y});
+    SDL_Rect r{static_cast<int>(std::floor(std::min(a.x, b.x))),
+               static_cast<int>(std::floor(std::min(a.y, b.y))), 0, 0};
+    r.w = static_cast<int>(std::ceil(std::max(a.x, b.x))) - r.x;
+    r.h = static_cast<int>(std::ceil(std::max(a.y, b.y))) - r.y;
+    if (r.w <= 0 || r.h <= 0)
+        return false;
+    SDL_RenderSetClipRect(m_renderer, &r);
+    return true;
+}
+
+Vec2 SceneRenderer::toPixels(Vec2 world) const {
+    Vec2 screen = m_camera ? m_camera->worldToScreen(Vec3(world)) : world;
+    return m_box.toWindow(screen);
+}
+
+SDL_Texture* SceneRenderer::textureFor(const SpriteRef& sprite) {
+    if (!sprite)
+        return nullptr;
+    auto it = m_textures.find(sprite.get());
+    if (it != m_textures.end() && !it->second.sprite.expired())
+        return it->second.texture.get();
+    SpriteTexture entry{sprite, nullptr};
+    auto pixels = m_sprites->pixels(*sprite);
+    if (pixels && pixels->width > 0 && pixels->height > 0 &&
+        pixels->rgba.size() >=
+            static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height)) {
+        entry.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                              pixels->width, pixels->height));
+        if (entry.texture) {
+            SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->rgba.data(), pixels->width * 4);
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    SDL_Texture* raw = entry.texture.get();
+    m_textures.insert_or_assign(sprite.get(), std::move(entry));
+    return raw;
+}
+
+void SceneRenderer::drawImage(const Image& image) {
+    Color colour = image.color();
+    if (colour.a <= 0)
+        return;
+    auto corners = worldCorners(image.gameObject());
+    for (auto& c : corners)
+        c = toPixels(c);
+    ImageFill fill{image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
+                   image.fillAmount()};
+    auto triangles = imageTriangles(corners, fill);
+    if (triangles.empty())
+        return;
+    SDL_Color tint = toSdl(colour);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles.size());
+    for (const ImageVertex& v : triangles)
+        vertices.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
+    SDL_Texture* texture = textureFor(image.sprite());
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void SceneRenderer::drawText(const Text& text) {
+    Color colour = text.color();
+    std::string content = text.text();
+    // The IME's unfinished composition shows after the focused field's text.
+    if (const InputField* field = m_focused.get();
+        field && !m_composition.empty() &&
+        (&text.gameObject() == &field->gameObject() || text.gameObject().isChildOf(field->gameObject())))
+        content += m_composition;
+    if (colour.a <= 0 || content.empty())
+        return;
+    const GameObject& object = text.gameObject();
+    Rect bounds = worldBounds(object);
+    Vec2 a = toPixels({bounds.x, bounds.yMax()}), b = toPixels({bounds.xMax(), bounds.y});
+    SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    float scale = std::fabs(object.lossyScale().y) * m_box.scale;
+    int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
+    if (pixelSize < 1)
+        return;
+    auto entry = m_text.get(content, pixelSize, static_cast<int>(box.w), text.alignment());
+    if (!entry.texture)
+        return;
+    SDL_Color tint = toSdl(colour);
+    SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(entry.texture, tint.a);
+    SDL_FRect dst =
+        placeText(box, static_cast<float>(entry.width), static_cast<float>(entry.height), text.alignment());
+    SDL_RenderCopyF(m_renderer, entry.texture, nullptr, &dst);
+}
+
+bool SceneRenderer::capture(const std::filesystem::path& file) {
+    SDL_Rect area{static_cast<int>(std::lround(m_box.offsetX)), static_cast<int>(std::lround(m_box.offsetY)),
+                  static_cast<int>(std::lround(m_box.width)), static_cast<int>(std::lround(m_box.height))};
+    if (area.w <= 0 || area.h <= 0)
+        return false;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ABGR8888));
+    if (!surface || SDL_RenderReadPixels(m_renderer, &area, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                         surface->pitch) != 0) {
+        logError(std::string("Cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        logError("Cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

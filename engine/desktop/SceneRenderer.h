@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/desktop/Letterbox.h"
+#include "engine/desktop/SdlHandles.h"
+#include "engine/desktop/TextCache.h"
+#include "engine/media/Sprite.h"
+#include "engine/ui/Rect.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Image;
+class InputField;
+class Scene;
+class Sprites;
+class Text;
+
+// Draws the scene at step 8 straight at the output's pixel size, so texts
+// and edges stay sharp at any window size: the logical screen is
+// letterboxed into the output, and every image and text is placed in
+// output pixels. Hierarchy order is draw order; scroll lists clip their
+// children. Presents at step 9, after any capture has read the frame.
+class SceneRenderer final : public EngineSystem {
+public:
+    SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font);
+    ~SceneRenderer() override;
+
+    // Whether the next frames draw; the loop draws only the last of the
+    // frames it runs before presenting.
+    void setDrawing(bool drawing) { m_drawing = drawing; }
+    void setPresenting(bool presenting) { m_presenting = presenting; }
+    // Saves the next drawn frame's logical screen as a PNG.
+    void requestCapture(std::filesystem::path file);
+    // Whether the last requested capture was written; null before one ran.
+    std::optional<bool> lastCaptureOk() const { return m_captureOk; }
+
+    // The letterbox of the last drawn frame.
+    const Letterbox& letterbox() const { return m_box; }
+    // The input field that had focus in the last drawn frame, and the
+    // composition the IME shows for it.
+    InputField* focusedField() const;
+    void setComposition(std::string text) { m_composition = std::move(text); }
+
+    // Draws the scene now into the renderer's target.
+    void draw(Engine& engine);
+
+    void render(Engine& engine) override;
+    void afterFrame(Engine& engine) override;
+    void onSceneLoaded(Engine&) override { m_textures.clear(); }
+
+private:
+    struct SpriteTexture {
+        std::weak_ptr<const Sprite> sprite;
+        sdl::Texture texture;
+    };
+    void drawObject(const GameObject& object, std::optional<Rect> clip);
+    void drawImage(const Image& image);
+    void drawText(const Text& text);
+    SDL_Texture* textureFor(const SpriteRef& sprite);
+    bool applyClip(const std::optional<Rect>& clip);
+    Vec2 toPixels(Vec2 world) const;
+    bool capture(const std::filesystem::path& file);
+
+    SDL_Renderer* m_renderer;
+    TextCache m_text;
+    Letterbox m_box;
+    Camera* m_camera = nullptr; // for the length of a draw
+    Sprites* m_sprites = nullptr;
+    std::map<const Sprite*, SpriteTexture> m_textures;
+    bool m_drawing = true;
+    bool m_presenting = true;
+    bool m_drewThisFrame = false;
+    std::optional<std::filesystem::path> m_captureFile;
+    std::optional<bool> m_captureOk;
+    Handle<InputField> m_focused;
+    std::string m_composition;
+};
+
+} // namespace engine

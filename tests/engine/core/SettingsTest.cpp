@@ -1,0 +1,101 @@
+#include "engine/core/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    ~SettingsTest() override { s.clear(); }
+    Settings& s = Settings::instance();
+};
+
+TEST_F(SettingsTest, DefaultsThenFileThenOverrides) {
+    s.setDefault("engine.fixed_tick_rate", "50");
+    s.setDefault("time.public_url", "default");
+    s.setDefault("only.default", "d");
+    ASSERT_TRUE(s.loadJson(R"({"time": {"public_url": "file", "retries": 3, "deep": {"x": true}},
+                              "engine.fixed_tick_rate": 30, "list": [1, 2]})"));
+    ASSERT_TRUE(s.applyOverride("time.public_url=https://example.invalid/a=b"));
+    // A default set later never hides a value from the file or --set.
+    s.setDefault("time.public_url", "late default");
+
+    EXPECT_EQ(s.getString("time.public_url"), "https://example.invalid/a=b")
+        << "--set wins; '=' in the value kept";
+    EXPECT_EQ(s.getInt("engine.fixed_tick_rate", 0), 30) << "the file beats the default";
+    EXPECT_EQ(s.getString("only.default"), "d");
+    EXPECT_EQ(s.getInt("time.retries", 0), 3) << "nested keys join with dots";
+    EXPECT_TRUE(s.getBool("time.deep.x", false));
+    EXPECT_EQ(s.getString("list"), "[1,2]");
+    EXPECT_EQ(s.getString("missing", "fallback"), "fallback");
+    EXPECT_FALSE(s.has("missing"));
+}
+
+TEST_F(SettingsTest, BadInputIsRefusedWithAReason) {
+    for (const char* json : {"", "{", "[1, 2]", "\"text\"", "{\"a\": 1,}"}) {
+        SCOPED_TRACE(json);
+        Status st = s.loadJson(json);
+        EXPECT_FALSE(st);
+        EXPECT_FALSE(st.reason.empty());
+    }
+    for (const char* assignment : {"novalue", "=value", ""}) {
+        SCOPED_TRACE(assignment);
+        EXPECT_FALSE(s.applyOverride(assignment));
+    }
+    EXPECT_TRUE(s.applyOverride("empty="));
+    EXPECT_TRUE(s.has("empty"));
+    EXPECT_FALSE(s.loadFile("/nonexistent/settings.json"));
+}
+
+TEST_F(SettingsTest, TypedReadsFallBackOnTextThatDoesNotParse) {
+    struct Case {
+        const char* text;
+        std::optional<long long> asInt;
+        double asDouble; // fallback -1
+    };
+    const Case cases[] = {
+        {"42", 42, 42},
+        {"-7", -7, -7},
+        {"2.5", std::nullopt, 2.5},
+        {"12abc", std::nullopt, -1},
+        {"", std::nullopt, -1},
+        {"99999999999999999999", std::nullopt, 1e20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        s.set("k", c.text);
+        EXPECT_EQ(s.getInt("k"), c.asInt);
+        EXPECT_DOUBLE_EQ(s.getDouble("k", -1), c.asDouble);
+    }
+}
+
+TEST_F(SettingsTest, SettingsFileFollowsXdgConfigHome) {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", "/tmp/vantrek-config-test", 1);
+    EXPECT_EQ(settingsFilePath(), std::filesystem::path("/tmp/vantrek-config-test/vantrek/settings.json"));
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(SettingsTest, DataDirIsCreatedOrRefused) {
+    auto dir = std::filesystem::temp_directory_path() / ("vantrek-data-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::path out;
+    ASSERT_TRUE(prepareDataDir(dir / "nested", out));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "nested"));
+    std::ofstream(dir / "file") << "x";
+    EXPECT_FALSE(prepareDataDir(dir / "file", out)) << "a file where the folder should be";
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

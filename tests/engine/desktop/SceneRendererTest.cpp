@@ -1,0 +1,254 @@
+#include "engine/desktop/SceneRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/desktop/AssetSpriteProvider.h"
+#include "engine/desktop/FontLookup.h"
+#include "engine/desktop/ImageGeometry.h"
+#include "engine/desktop/Letterbox.h"
+#include "engine/media/Media.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A scene drawn by the software renderer into a surface: no display needed.
+class RenderFixture : public ::testing::Test {
+protected:
+    // 270 × 480 is the logical screen at a quarter.
+    void SetUp() override { open(270, 480); }
+    void TearDown() override {
+        m_renderer.reset();
+        m_engine.reset();
+        m_sdl.reset();
+        m_surface.reset();
+        TTF_Quit();
+    }
+
+    void open(int w, int h) {
+        ASSERT_EQ(TTF_Init(), 0);
+        m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        m_sdl.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
+        ASSERT_TRUE(m_sdl);
+        SDL_SetRenderDrawBlendMode(m_sdl.get(), SDL_BLENDMODE_BLEND);
+        m_engine = std::make_unique<engine::Engine>(
+            engine::EngineConfig{std::make_unique<engine::ManualClock>(), 50});
+        engine::installMedia(*m_engine);
+        m_engine->loadScene(nullptr);
+        m_renderer = std::make_unique<engine::SceneRenderer>(m_sdl.get(), engine::findFont());
+        m_canvas = &engine::createCanvas(m_engine->scene(), "Canvas");
+    }
+
+    // A UI object of that size at an anchored position from the canvas centre.
+    GameObject& box(Vec2 size, Vec2 at, GameObject* parent = nullptr) {
+        GameObject& o = m_engine->scene().createObject("Box", parent ? parent : m_canvas);
+        o.enableRect();
+        o.setSizeDelta(size);
+        o.setAnchoredPosition(at);
+        return o;
+    }
+    engine::Image& image(Vec2 size, Vec2 at, Color colour, GameObject* parent = nullptr) {
+        auto& img = box(size, at, parent).addComponent<engine::Image>();
+        img.setColor(colour);
+        return img;
+    }
+
+    void draw() { m_renderer->draw(*m_engine); }
+
+    // The pixel at a logical point (origin bottom-left, y up).
+    Rgb at(Vec2 logical) const { return pixel(m_renderer->letterbox().toWindow(logical)); }
+    Rgb pixel(Vec2 window) const {
+        auto x = static_cast<int>(window.x), y = static_cast<int>(window.y);
+        auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+        std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff),
+                static_cast<int>(v & 0xff)};
+    }
+
+    engine::sdl::Surface m_surface;
+    engine::sdl::Renderer m_sdl;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<engine::SceneRenderer> m_renderer;
+    GameObject* m_canvas = nullptr;
+};
+
+constexpr Vec2 centre{540, 960};
+
+void expectColour(Rgb got, Rgb want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 12) << where;
+    EXPECT_NEAR(got.g, want.g, 12) << where;
+    EXPECT_NEAR(got.b, want.b, 12) << where;
+}
+
+TEST_F(RenderFixture, SpriteIsTintedByItsColour) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    auto pixels = std::make_shared<engine::SpritePixels>();
+    pixels->width = pixels->height = 2;
+    pixels->rgba.assign(4, 0xffffffffu);
+    sprite->pixels = pixels;
+    sprite->width = sprite->height = 2;
+    image({400, 400}, {0, 0}, {1, 0.5f, 0, 1}).setSprite(sprite);
+    image({400, 400}, {0, -600}, {0, 0, 1, 0.5f}); // half see-through blue over the backdrop
+    draw();
+    expectColour(at(centre), {255, 128, 0}, "tinted sprite");
+    expectColour(at({540, 360}), {12, 12, 144}, "half-alpha flat image");
+}
+
+TEST_F(RenderFixture, FillAmountShowsOnlyItsPart) {
+    struct Case {
+        engine::FillMethod method;
+        int origin;
+        Vec2 shown; // offsets from the image's centre
+        Vec2 hidden;
+    } cases[] = {
+        {engine::FillMethod::Horizontal, 0, {-150, 0}, {150, 0}},
+        {engine::FillMethod::Horizontal, 1, {150, 0}, {-150, 0}},
+        {engine::FillMethod::Vertical, 0, {0, -150}, {0, 150}},
+        {engine::FillMethod::Vertical, 1, {0, 150}, {0, -150}},
+        // A quarter clockwise from the bottom covers the lower-left quadrant.
+        {engine::FillMethod::Radial, 0, {-100, -100}, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        m_engine->loadScene(nullptr);
+        m_canvas = &engine::createCanvas(m_engine->scene(), "Canvas");
+        auto& img = image({400, 400}, {0, 0}, {0, 1, 0, 1});
+        img.setType(engine::ImageType::Filled);
+        img.setFillMethod(c.method);
+        img.setFillOrigin(c.origin);
+        img.setFillAmount(c.method == engine::FillMethod::Radial ? 0.25f : 0.5f);
+        draw();
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.origin);
+        expectColour(at(centre + c.shown), {0, 255, 0}, "filled part");
+        expectColour(at(centre + c.hidden), {24, 24, 32}, "cut part");
+    }
+}
+
+TEST_F(RenderFixture, FilledTrianglesCoverTheFillAmountOfTheArea) {
+    std::array<Vec2, 4> quad{Vec2{0, 0}, Vec2{0, 100}, Vec2{200, 100}, Vec2{200, 0}};
+    for (auto method :
+         {engine::FillMethod::Horizontal, engine::FillMethod::Vertical, engine::FillMethod::Radial})
+        for (int origin = 0; origin < 4; ++origin)
+            // A pie sweeps by angle, so its area follows the amount at the eighths.
+            for (float amount : method == engine::FillMethod::Radial
+                                    ? std::vector<float>{0, 0.125f, 0.25f, 0.5f, 0.875f, 1}
+                                    : std::vector<float>{0, 0.1f, 0.37f, 0.5f, 0.8f, 1}) {
+                auto tris = engine::imageTriangles(
+                    quad, {engine::ImageType::Filled, method, origin, origin % 2 == 0, amount});
+                double area = 0;
+                for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+                    Vec2 a = tris[i].position, b = tris[i + 1].position, c = tris[i + 2].position;
+                    area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+                }
+                EXPECT_NEAR(area, 20000.0 * amount, 1.0)
+                    << static_cast<int>(method) << "/" << origin << "/" << amount;
+            }
+}
+
+TEST_F(RenderFixture, TextDrawsJapaneseGlyphsInItsColour) {
+    GameObject& o = box({800, 300}, {0, 0});
+    auto& text = o.addComponent<engine::Text>();
+    text.setText("挑戦OK!!");
+    text.setFontSize(160);
+    text.setAlignment(engine::TextAnchor::MiddleCenter);
+    text.setColor({1, 1, 0, 1});
+    draw();
+    int yellow = 0;
+    for (int x = 0; x < 270; ++x)
+        for (int y = 200; y < 280; ++y) {
+            Rgb p = pixel({static_cast<float>(x), static_cast<float>(y)});
+            yellow += p.r > 200 && p.g > 200 && p.b < 80;
+        }
+    EXPECT_GT(yellow, 300);
+}
+
+TEST_F(RenderFixture, ScrollListClipsItsChildren) {
+    GameObject& viewport = box({400, 400}, {0, 0});
+    auto& scroll = viewport.addComponent<engine::ScrollRect>();
+    GameObject& content = box({400, 1200}, {0, 0}, &viewport);
+    scroll.setContent(&content);
+    image({400, 1200}, {0, 0}, {1, 0, 0, 1}, &content);
+    draw();
+    expectColour(at(centre), {255, 0, 0}, "inside the viewport");
+    expectColour(at(centre + Vec2{0, 300}), {24, 24, 32}, "above the viewport");
+    expectColour(at(centre + Vec2{0, -300}), {24, 24, 32}, "below the viewport");
+}
+
+TEST_F(RenderFixture, WideOutputIsLetterboxedWithBarsAtTheSides) {
+    TearDown();
+    open(480, 480);
+    image({1080, 1920}, {0, 0}, {1, 1, 1, 1});
+    draw();
+    const auto& box = m_renderer->letterbox();
+    EXPECT_FLOAT_EQ(box.scale, 0.25f);
+    EXPECT_FLOAT_EQ(box.offsetX, 105);
+    expectColour(pixel({50, 240}), {0, 0, 0}, "left bar");
+    expectColour(pixel({430, 240}), {0, 0, 0}, "right bar");
+    expectColour(pixel({240, 240}), {255, 255, 255}, "screen");
+}
+
+TEST(Letterbox, MapsWindowPixelsToLogicalUnitsAndBack) {
+    auto box = engine::fitLetterbox(540, 1200, 1080, 1920);
+    EXPECT_FLOAT_EQ(box.scale, 0.5f);
+    EXPECT_FLOAT_EQ(box.offsetY, 120);
+    Vec2 topLeft = box.toLogical({0, 120});
+    EXPECT_FLOAT_EQ(topLeft.x, 0);
+    EXPECT_FLOAT_EQ(topLeft.y, 1920);
+    Vec2 back = box.toWindow(box.toLogical({123, 456}));
+    EXPECT_NEAR(back.x, 123, 1e-3);
+    EXPECT_NEAR(back.y, 456, 1e-3);
+    auto none = engine::fitLetterbox(0, 0, 1080, 1920);
+    EXPECT_FLOAT_EQ(none.width, 0);
+}
+
+TEST(FontLookup, FindsAFaceWithJapaneseGlyphs) {
+    auto face = engine::findFont("sans-serif:lang=ja");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(std::filesystem::exists(face->file));
+    EXPECT_TRUE(engine::fontCovers(*face, "挑戦OK!!経験値を２倍 獲得しました！！"));
+}
+
+TEST(AssetSpriteProvider, FileReplacesFallbackAndStaysInsideTheFolder) {
+    auto dir = std::filesystem::temp_directory_path() / "vantrek-assets-test";
+    std::filesystem::create_directories(dir / "Images");
+    engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), (dir / "Images/medal.png").string().c_str()), 0);
+    std::filesystem::copy_file(dir / "Images/medal.png", dir / "outside.png",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    class Fallback final : public engine::SpriteProvider {
+    public:
+        engine::SpriteRef load(std::string_view path) override {
+            auto s = std::make_shared<engine::Sprite>();
+            s->path = std::string(path);
+            s->width = 99;
+            return s;
+        }
+        std::vector<engine::SpriteRef> loadSheet(std::string_view) override { return {}; }
+        std::shared_ptr<const engine::SpritePixels> pixels(const engine::Sprite&) override { return nullptr; }
+    };
+    engine::AssetSpriteProvider provider(dir, std::make_unique<Fallback>());
+    auto file = provider.load("Images/medal");
+    ASSERT_TRUE(file && file->pixels);
+    EXPECT_EQ(file->width, 3);
+    EXPECT_EQ(file->pixels->rgba[0], 0x0a141effu);
+    EXPECT_EQ(provider.load("Images/stamp_sumi")->width, 99);
+    EXPECT_EQ(provider.load("Images/../outside")->width, 99); // never read outside the folder
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

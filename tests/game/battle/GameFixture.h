@@ -1,0 +1,94 @@
+#pragma once
+
+#include "content/GameScene.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/services/MemoryPrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/MonsterManager.h"
+#include "game/menus/CanvasTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The whole game scene in-process, on a manual clock, a memory store and
+// seeded generators. Nothing runs until the test presses start.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        engine::settings().set("random.controller.seed", "7");
+        engine::settings().set("random.battle.seed", "11");
+        engine::Log::instance().setEchoToStderr(false);
+        engine::Log::instance().setCapture(true);
+        engine::Log::instance().clearCaptured();
+        store = std::make_shared<engine::MemoryPrefStore>();
+        engine::installPrefs(store);
+        engine::EngineConfig config;
+        config.clock = std::make_unique<engine::ManualClock>();
+        m_engine = std::make_unique<engine::Engine>(std::move(config));
+        content::installGameSystems(*m_engine);
+        m_engine->loadScene(content::buildGameScene);
+        frames(1); // start operations
+    }
+    ~GameFixture() override {
+        m_engine.reset();
+        engine::installPrefs(nullptr);
+        engine::Log::instance().setCapture(false);
+        engine::Log::instance().setEchoToStderr(true);
+    }
+
+    engine::Scene& scene() { return m_engine->scene(); }
+    engine::Engine& engine() { return *m_engine; }
+    void frames(int n = 1) { m_engine->runFrames(n); }
+    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+
+    engine::GameObject& find(std::string_view target) {
+        engine::GameObject* o = scene().findTarget(target);
+        if (!o)
+            throw std::runtime_error("no " + std::string(target));
+        return *o;
+    }
+    GameManager& gm() { return *find("GameManager").getComponent<GameManager>(); }
+    std::string text(std::string_view target) { return find(target).getComponent<engine::Text>()->text(); }
+    engine::Toggle& toggle(std::string_view name) { return *find(name).getComponent<engine::Toggle>(); }
+    engine::GameObject& field() { return find("PanelGame/PanelField"); }
+
+    // As the button's click calls it: a failure stays inside the handler.
+    void pressStart() { find("CanvasTitle/ButtonStart").getComponent<engine::Button>()->pointerClick({}); }
+    void bossSwitch(bool on) { toggle("ToggleBossBattle").setIsOn(on); }
+
+    std::vector<engine::GameObject*> units(std::string_view name) {
+        std::vector<engine::GameObject*> out;
+        for (auto& c : field().children())
+            if (c->name() == name)
+                out.push_back(c.get());
+        return out;
+    }
+    std::vector<engine::GameObject*> monsters() { return units("MonsterObject(Clone)"); }
+    std::vector<engine::GameObject*> charas() { return units("CharaObject(Clone)"); }
+
+    // Every monster on the field falls this frame, as to a killing blow.
+    void defeatMonsters() {
+        for (engine::GameObject* m : monsters())
+            m->getComponent<MonsterManager>()->hitPoint = 0;
+    }
+    // Starts the game and waits until the line-up has taken the field.
+    void startGame() {
+        pressStart();
+        frames(2);
+    }
+
+    std::shared_ptr<engine::MemoryPrefStore> store;
+
+private:
+    std::unique_ptr<engine::Engine> m_engine;
+};
