@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 namespace engine {
 
@@ -32,6 +33,15 @@ struct SdlSession {
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0 && TTF_Init() == 0;
         IMG_Init(IMG_INIT_PNG);
+        // With no display SDL falls back to a driver that shows nothing;
+        // only take one when it was asked for by name.
+        if (ok && !SDL_getenv("SDL_VIDEODRIVER") && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+            SDL_SetError("no display found");
+            ok = false;
+        }
+    }
+    static bool invisibleDriver(const char* name) {
+        return name && (std::string_view(name) == "offscreen" || std::string_view(name) == "dummy");
     }
     ~SdlSession() {
         IMG_Quit();
