@@ -51,9 +51,8 @@ struct SdlSession {
     }
 };
 
-double wallSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
-}
+// The boot clock, so that a suspended machine's absence counts as real time.
+double wallSeconds() { return BootClock().seconds(); }
 
 // The loop of a window: fixed 1/60 s frames as wall time asks for them, at
 // most a few per presented frame, none while paused.
