@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/AssetSpriteProvider.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/DesktopServices.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/SdlAudioBackend.h"
 #include "engine/headless/ScriptRunner.h"
@@ -201,6 +202,7 @@ int runDesktop(DesktopConfig config) {
         auto owned = std::make_unique<SceneRenderer>(renderer.get(), findFont());
         SceneRenderer& sceneRenderer = *owned;
         engine.addSystem(std::move(owned));
+        installDesktopServices(engine, sceneRenderer);
 
         DesktopLoop loop(engine, manual, window.get(), sceneRenderer);
         if (config.script) {

@@ -41,6 +41,7 @@ public:
     void setPresenting(bool presenting) { m_presenting = presenting; }
     // Saves the next drawn frame's logical screen as a PNG.
     void requestCapture(std::filesystem::path file);
+    bool capturePending() const { return m_captureFile.has_value(); }
     // Whether the last requested capture was written; null before one ran.
     std::optional<bool> lastCaptureOk() const { return m_captureOk; }
 

@@ -1,0 +1,67 @@
+#include "engine/desktop/DesktopServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/desktop/DesktopSystem.h"
+#include "engine/desktop/SceneRenderer.h"
+
+#include <deque>
+
+namespace engine {
+
+Status DesktopSystemService::openUrl(std::string_view url) { return engine::openUrl(url); }
+
+std::string DesktopSystemService::versionString() const { return applicationVersion(); }
+
+namespace {
+
+// Hands one capture at a time to the renderer and completes it once the
+// renderer has written it, in the same end-of-frame step.
+class DesktopCapture final : public ScreenCapture {
+public:
+    explicit DesktopCapture(SceneRenderer& renderer) : m_renderer(renderer) {}
+
+    std::shared_ptr<CaptureRequest> capture(std::filesystem::path file) override {
+        auto request = std::make_shared<CaptureRequest>(CaptureRequest{std::move(file), false, false});
+        m_waiting.push_back(request);
+        if (m_waiting.size() == 1)
+            m_renderer.requestCapture(request->file);
+        return request;
+    }
+
+    void afterFrame() {
+        if (m_waiting.empty() || m_renderer.capturePending())
+            return;
+        auto& done = *m_waiting.front();
+        done.ok = m_renderer.lastCaptureOk().value_or(false);
+        done.done = true;
+        m_waiting.pop_front();
+        if (!m_waiting.empty())
+            m_renderer.requestCapture(m_waiting.front()->file);
+    }
+
+private:
+    SceneRenderer& m_renderer;
+    std::deque<std::shared_ptr<CaptureRequest>> m_waiting;
+};
+
+// The engine owns systems uniquely and services shared; this forwards the
+// frame hook to the shared capture service.
+class CaptureHook final : public EngineSystem {
+public:
+    explicit CaptureHook(std::shared_ptr<DesktopCapture> capture) : m_capture(std::move(capture)) {}
+    void afterFrame(Engine&) override { m_capture->afterFrame(); }
+
+private:
+    std::shared_ptr<DesktopCapture> m_capture;
+};
+
+} // namespace
+
+void installDesktopServices(Engine& engine, SceneRenderer& renderer) {
+    engine.provide<SystemService>(std::make_shared<DesktopSystemService>());
+    auto capture = std::make_shared<DesktopCapture>(renderer);
+    engine.provide<ScreenCapture>(capture);
+    engine.addSystem(std::make_unique<CaptureHook>(capture));
+}
+
+} // namespace engine
