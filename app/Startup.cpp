@@ -7,7 +7,10 @@
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/headless/UiCommands.h"
+#include "engine/services/CurlHttpClient.h"
+#include "engine/services/ScreenCapture.h"
 #include "engine/services/SqlitePrefStore.h"
+#include "engine/services/SystemService.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,8 +21,17 @@ namespace app {
 namespace {
 void setDefaults(engine::Settings& s) {
     s.setDefault("engine.fixed_tick_rate", "50");
+    s.setDefault("http.timeout_seconds", "10");
+    s.setDefault("time.public_url", "https://ntp-a1.nict.go.jp/cgi-bin/json");
+    // No default: an unset address is a request that reports an error.
+    s.setDefault("time.maker_url", "");
 }
 } // namespace
+
+void installServices(engine::Engine& engine) {
+    double timeout = engine::settings().getDouble("http.timeout_seconds", 10);
+    engine.provide<engine::HttpClient>(std::make_shared<engine::CurlHttpClient>(engine.queue(), timeout));
+}
 
 engine::Status prepare(const Options& options) {
     auto& settings = engine::settings();
@@ -52,6 +64,12 @@ int runHeadless(const Options& options) {
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& manual = *clock;
     engine::Engine engine({std::move(clock), engine::settings().getDouble("engine.fixed_tick_rate", 50)});
+    // Headless runs use no network unless an address is configured.
+    engine::settings().setDefault("time.public_url", "");
+    installServices(engine);
+    // Nothing is drawn headless, and no browser opens.
+    engine.provide<engine::SystemService>(std::make_shared<engine::ScriptedSystemService>(VANTREK_VERSION));
+    engine.provide<engine::ScreenCapture>(std::make_shared<engine::ScriptedScreenCapture>());
     content::installGameSystems(engine);
     engine.loadScene(content::buildGameScene);
 

@@ -1,5 +1,6 @@
 #include "app/WindowedRun.h"
 
+#include "app/Startup.h"
 #include "content/GameScene.h"
 #include "content/placeholder/PlaceholderArt.h"
 #include "content/placeholder/PlaceholderSounds.h"
@@ -19,6 +20,7 @@ int runWindowedGame(const Options& options) {
     config.assetsDir = settings.getString("desktop.assets_dir", "assets");
     config.fallbackSprites = std::make_unique<placeholder::PlaceholderArt>();
     config.setup = [](engine::Engine& engine, engine::MediaBackends backends) {
+        installServices(engine);
         content::installGameSystems(engine, std::move(backends));
         placeholder::installPlaceholderClips(engine::AudioClips::of(engine));
         engine.loadScene(content::buildGameScene);

@@ -2,6 +2,7 @@
 
 #include "content/EffectTemplates.h"
 #include "content/MainScreen.h"
+#include "content/MainScreenControls.h"
 #include "content/Overlays.h"
 #include "content/UnitTemplates.h"
 #include "engine/core/Engine.h"
@@ -96,6 +97,7 @@ void buildGameScene(engine::Scene& scene) {
     screen.canvasField = main.field;
     screen.canvasTutorial = overlays.canvasTutorial;
     screen.sound_MagicShot = engine::AudioClips::of(scene.engine()).get("sound_MagicShot");
+    wireCanvasGame(scene, main, *overlays.canvasTutorial);
 }
 
 } // namespace content

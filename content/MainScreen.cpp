@@ -72,7 +72,10 @@ void buildHiddenControls(engine::GameObject& panel, CanvasGame& screen) {
     ok.gameObject().setActive(false);
     engine::GameObject& warn = image(panel, "PanelWarnExp", {900, 300}, {0, 200}, colors::panel);
     text(warn, "TextWarn", {860, 160}, {0, 50}, "1時間以上操作がありません。", 40);
-    button(warn, "ButtonWarnExp", {260, 100}, {0, -90}, "OK");
+    button(warn, "ButtonWarnExp", {260, 100}, {0, -90}, "OK").onClick.add([handler] {
+        if (CanvasGame* c = handler.get())
+            c->ButtonWarnExp();
+    });
     warn.setActive(false);
 }
 

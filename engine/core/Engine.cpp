@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
-#include <cassert>
+#include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -13,8 +15,13 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineConfig config)
     : m_clock(config.clock ? std::move(config.clock) : std::make_unique<BootClock>()) {
     m_clockOrigin = m_clock->seconds();
-    if (config.fixedTickRate > 0)
+    // The rate comes from settings: an infinite one would make the fixed
+    // step zero and the tick loop endless.
+    if (std::isfinite(config.fixedTickRate) && config.fixedTickRate > 0)
         m_time.fixedStep = 1.0 / config.fixedTickRate;
+    else
+        logError("Fixed tick rate " + std::to_string(config.fixedTickRate) + " ignored; ticks stay at " +
+                 std::to_string(1.0 / m_time.fixedStep) + " Hz.");
     m_scene = std::make_unique<Scene>(*this);
     g_current = this;
 }
@@ -37,15 +44,8 @@ void Engine::loadScene(SceneBuilder builder) {
 
 template <class Fn>
 void Engine::eachSystem(Fn&& fn) {
-    for (auto& s : m_systems) {
-        try {
-            fn(*s);
-        } catch (const std::exception& e) {
-            logError(std::string("Engine system failed: ") + e.what());
-        } catch (...) {
-            logError("Engine system failed: unknown failure");
-        }
-    }
+    for (auto& s : m_systems)
+        runContained("Engine system", [] { return std::string(); }, [&] { fn(*s); });
 }
 
 void Engine::addSystem(std::unique_ptr<EngineSystem> system) { m_systems.push_back(std::move(system)); }

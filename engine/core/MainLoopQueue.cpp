@@ -2,9 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-
-#include <exception>
+#include "engine/core/Failure.h"
 
 namespace engine {
 
@@ -39,13 +37,7 @@ void MainLoopQueue::drain() {
     for (auto& e : batch) {
         if (e.target && !e.target->alive())
             continue;
-        try {
-            e.fn();
-        } catch (const std::exception& ex) {
-            logError("Queued completion failed" + describeTarget(e.target) + ": " + ex.what());
-        } catch (...) {
-            logError("Queued completion failed" + describeTarget(e.target) + ": unknown failure");
-        }
+        runContained("Queued completion", [&] { return describeTarget(e.target); }, e.fn);
     }
 }
 

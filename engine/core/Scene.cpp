@@ -2,10 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace engine {
 
@@ -66,16 +64,8 @@ GameObject* Scene::findTarget(std::string_view target) const {
     return first->find(target.substr(slash + 1));
 }
 
-void Scene::guard(const Component* where, std::string_view what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        std::string path = where ? where->gameObject().path() : std::string("?");
-        logError(std::string(what) + " failed on " + path + ": " + e.what());
-    } catch (...) {
-        std::string path = where ? where->gameObject().path() : std::string("?");
-        logError(std::string(what) + " failed on " + path + ": unknown failure");
-    }
+std::string Scene::pathOf(const Component* component) {
+    return component ? component->gameObject().path() : std::string("?");
 }
 
 void Scene::registerComponent(Component& c) {

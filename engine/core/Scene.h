@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StepScheduler.h"
 #include "engine/core/Template.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +57,12 @@ public:
     void destroyMarked(double gameTime);
 
     // Runs a callback of a component, logging and containing any failure.
-    static void guard(const Component* where, std::string_view what, const std::function<void()>& fn);
+    template <class Fn>
+    static void guard(const Component* where, std::string_view what, Fn&& fn) {
+        runContained(what, [where] { return " on " + pathOf(where); }, fn);
+    }
+    // The component's object path for log lines; "?" for none.
+    static std::string pathOf(const Component* component);
 
     std::size_t componentCount() const { return m_components.size(); }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -95,7 +96,8 @@ double Settings::getDouble(std::string_view key, double fallback) const {
         return fallback;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    return *end == '\0' ? v : fallback;
+    // "inf", "nan" and overflowing texts are no usable setting.
+    return *end == '\0' && std::isfinite(v) ? v : fallback;
 }
 
 bool Settings::getBool(std::string_view key, bool fallback) const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/Failure.h"
 
 #include <algorithm>
 
@@ -12,16 +12,6 @@ namespace {
 // Game time is a sum of 1/60 s frame times; this keeps a 3 s wait from
 // slipping a frame on rounding.
 constexpr double kTimeEpsilon = 1e-7;
-
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 } // namespace
 
 StepScheduler::~StepScheduler() {
@@ -64,7 +54,7 @@ void StepScheduler::resume(Entry& entry) {
     h.promise().wait = {};
     h.resume();
     if (h.promise().error) {
-        logError("Timed step failed on " + ownerPath(entry) + ": " + describe(h.promise().error));
+        logFailure("Timed step", " on " + ownerPath(entry), h.promise().error);
         entry.finished = true;
         return;
     }
@@ -108,7 +98,7 @@ bool StepScheduler::due(Entry& e) {
         try {
             return !w.ready || w.ready();
         } catch (...) {
-            logError("Timed step failed on " + ownerPath(e) + ": " + describe(std::current_exception()));
+            logFailure("Timed step", " on " + ownerPath(e), std::current_exception());
             e.finished = true;
             return false;
         }

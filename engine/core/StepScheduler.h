@@ -11,7 +11,6 @@
 namespace engine {
 
 class Component;
-class Log;
 
 // Runs timed steps in the order they were started. A step is owned by the
 // component that started it and ends when that component is gone.

@@ -26,17 +26,26 @@ Graphic* hitIn(const GameObject& object, Vec2 world) {
         for (auto& child : object.children() | std::views::reverse)
             if (Graphic* g = hitIn(*child, world))
                 return g;
-    for (Graphic* g : object.getComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget() && containsWorldPoint(object, world))
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get());
+            g && g->enabled() && g->raycastTarget() && containsWorldPoint(object, world))
             return g;
+    return nullptr;
+}
+
+// Walks the component lists in place: hit-testing runs for every object
+// under each touch.
+template <class T> T* firstEnabled(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled())
+            return t;
     return nullptr;
 }
 
 template <class T> T* nearestEnabled(const GameObject* from) {
     for (const GameObject* o = from; o; o = o->parent())
-        for (T* c : o->getComponents<T>())
-            if (c->enabled())
-                return c;
+        if (T* c = firstEnabled<T>(*o))
+            return c;
     return nullptr;
 }
 
@@ -64,14 +73,15 @@ ScrollRect* EventRouter::scrollFor(const Graphic& graphic) {
 InputField* EventRouter::focused() const { return m_focused.get(); }
 
 void EventRouter::dispatch(Scene& scene, const std::vector<Touch>& touches) {
-    // A press whose finger has left the list without an end is let go.
-    std::erase_if(m_presses, [&](auto& entry) {
-        bool gone = std::ranges::none_of(touches, [&](const Touch& t) { return t.fingerId == entry.first; });
-        if (gone)
-            if (Selectable* c = entry.second.control.get())
-                send(*c, [&](Selectable& s) { s.pointerUp({entry.first, entry.second.last, {}}); });
-        return gone;
-    });
+    // A press whose finger has left the list without an end is let go where
+    // it was last seen. The ids are gathered first: the release handlers may
+    // change the presses.
+    std::vector<std::pair<int, Vec2>> gone;
+    for (const auto& [id, press] : m_presses)
+        if (std::ranges::none_of(touches, [id](const Touch& t) { return t.fingerId == id; }))
+            gone.emplace_back(id, press.last);
+    for (auto [id, last] : gone)
+        ended(scene, id, last, Release::WithoutClick);
     for (const Touch& t : touches) {
         Vec2 world = toWorld(scene, t.position);
         switch (t.phase) {
@@ -81,18 +91,19 @@ void EventRouter::dispatch(Scene& scene, const std::vector<Touch>& touches) {
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (auto it = m_presses.find(t.fingerId); it != m_presses.end())
-                moved(it->second, world);
+                moved(t.fingerId, it->second, world);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
-            ended(scene, t.fingerId, world, t.phase == TouchPhase::Canceled);
+            ended(scene, t.fingerId, world,
+                  t.phase == TouchPhase::Canceled ? Release::WithoutClick : Release::ClickWhenOver);
             break;
         }
     }
 }
 
 void EventRouter::began(Scene& scene, const Touch& t, Vec2 world) {
-    ended(scene, t.fingerId, world, true); // a stale press of the same finger
+    ended(scene, t.fingerId, world, Release::WithoutClick); // a stale press of the same finger
     Graphic* hit = hitTest(scene, world);
     Selectable* control = hit ? controlFor(*hit) : nullptr;
     if (!control || control != m_focused.get())
@@ -109,13 +120,13 @@ void EventRouter::began(Scene& scene, const Touch& t, Vec2 world) {
         m_presses[t.fingerId] = press;
 }
 
-void EventRouter::moved(Press& press, Vec2 world) {
+void EventRouter::moved(int id, Press& press, Vec2 world) {
     Vec2 delta = world - press.last;
     press.last = world;
     Selectable* control = press.control.get();
     if (control && control->takesDrag()) {
         if (control->acceptsInput() && delta != Vec2{})
-            send(*control, [&](Selectable& s) { s.drag({0, world, delta}); });
+            send(*control, [&](Selectable& s) { s.drag({id, world, delta}); });
         return;
     }
     ScrollRect* scroll = press.scroll.get();
@@ -131,7 +142,7 @@ void EventRouter::moved(Press& press, Vec2 world) {
     scroll->dragBy(delta);
 }
 
-void EventRouter::ended(Scene& scene, int id, Vec2 world, bool cancelled) {
+void EventRouter::ended(Scene& scene, int id, Vec2 world, Release release) {
     auto it = m_presses.find(id);
     if (it == m_presses.end())
         return;
@@ -142,13 +153,13 @@ void EventRouter::ended(Scene& scene, int id, Vec2 world, bool cancelled) {
         return;
     PointerEvent e{id, world, world - press.last};
     send(*control, [&](Selectable& s) { s.pointerUp(e); });
-    if (cancelled || press.dragging || !press.control || !control->acceptsInput())
+    if (release == Release::WithoutClick || press.dragging || !control->acceptsInput())
         return;
     Graphic* hit = hitTest(scene, world);
     if (!hit || controlFor(*hit) != control)
         return;
     send(*control, [&](Selectable& s) { s.pointerClick(e); });
-    if (auto* field = dynamic_cast<InputField*>(press.control.get()); field && field->isFocused())
+    if (auto* field = dynamic_cast<InputField*>(control); field && field->isFocused())
         changeFocus(field);
 }
 

@@ -58,9 +58,10 @@ private:
         Vec2 last;
         bool dragging = false;
     };
+    enum class Release { ClickWhenOver, WithoutClick };
     void began(Scene& scene, const Touch& t, Vec2 world);
-    void moved(Press& press, Vec2 world);
-    void ended(Scene& scene, int id, Vec2 world, bool cancelled);
+    void moved(int id, Press& press, Vec2 world);
+    void ended(Scene& scene, int id, Vec2 world, Release release);
     void changeFocus(InputField* field);
 
     std::map<int, Press> m_presses;

@@ -3,7 +3,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <set>
 
 namespace engine {
 
@@ -61,18 +60,22 @@ void Input::sample() {
         f = {f.position, f.position, TouchPhase::Stationary, false};
         ++it;
     }
-    std::deque<Report> later;
-    std::set<int> waiting; // a finger's reports stay in order
+    // Reports that must wait move to the front, in order; a finger's later
+    // reports wait behind its first waiting one. Done in place: this runs
+    // every frame.
+    m_waiting.clear();
+    std::size_t kept = 0;
     for (const Report& r : m_pending)
-        if (waiting.contains(r.fingerId) || !apply(r)) {
-            waiting.insert(r.fingerId);
-            later.push_back(r);
+        if (std::ranges::find(m_waiting, r.fingerId) != m_waiting.end() || !apply(r)) {
+            m_waiting.push_back(r.fingerId);
+            m_pending[kept++] = r;
         }
-    m_pending = std::move(later);
+    m_pending.resize(kept);
     buildList();
-    m_typed = std::move(m_pendingText);
+    // Swapped, so both buffers keep their capacity from frame to frame.
+    m_typed.swap(m_pendingText);
     m_pendingText.clear();
-    m_keys = std::move(m_pendingKeys);
+    m_keys.swap(m_pendingKeys);
     m_pendingKeys.clear();
 }
 

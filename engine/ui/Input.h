@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,7 +72,8 @@ private:
     bool apply(const Report& r);
     void buildList();
 
-    std::deque<Report> m_pending;
+    std::vector<Report> m_pending;
+    std::vector<int> m_waiting; // fingers whose reports wait; kept for its capacity
     std::string m_pendingText;
     std::vector<Key> m_pendingKeys;
     std::map<int, Finger> m_fingers;

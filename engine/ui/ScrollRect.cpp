@@ -46,7 +46,7 @@ void ScrollRect::dragBy(Vec2 worldDelta) {
 
 void ScrollRect::refresh() {
     GameObject& self = gameObject();
-    if (!m_content && self.find("Content"))
+    if (!m_content)
         m_content = self.find("Content");
     GameObject* content = m_content.get();
     m_offset = std::clamp(m_offset, 0.0f, maxOffset());

@@ -23,6 +23,14 @@ UiSystem& UiSystem::of(Engine& engine) {
 }
 
 namespace {
+// Calls fn on each enabled component of type T on the object. Runs twice a
+// frame over every shown object, so it walks the list without copying it.
+template <class T, class Fn> void forEachEnabled(const GameObject& object, Fn&& fn) {
+    for (const auto& c : object.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled())
+            fn(*t);
+}
+
 // Children first: a nested list's height feeds the one around it, and a
 // scroll list places content whose height its layout has just set.
 void layoutTree(GameObject& object) {
@@ -30,12 +38,12 @@ void layoutTree(GameObject& object) {
         return;
     for (auto& child : object.children())
         layoutTree(*child);
-    for (auto* layout : object.getComponents<VerticalLayout>())
-        if (layout->enabled())
-            Scene::guard(layout, "Layout", [&] { layout->rebuild(); });
-    for (auto* scroll : object.getComponents<ScrollRect>())
-        if (scroll->enabled())
-            Scene::guard(scroll, "Scroll", [&] { scroll->refresh(); });
+    forEachEnabled<VerticalLayout>(object, [](VerticalLayout& layout) {
+        Scene::guard(&layout, "Layout", [&] { layout.rebuild(); });
+    });
+    forEachEnabled<ScrollRect>(object, [](ScrollRect& scroll) {
+        Scene::guard(&scroll, "Scroll", [&] { scroll.refresh(); });
+    });
 }
 } // namespace
 

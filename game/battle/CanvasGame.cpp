@@ -1,15 +1,127 @@
 #include "game/battle/CanvasGame.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/PrefStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/SceneLookup.h"
 #include "game/data/CmnChara.h"
+#include "game/data/CmnSound.h"
+
+#include <string_view>
+
+using Common::CmnChara;
+
+namespace {
+
+// The character screen's order button shows the order a press switches to;
+// its label shows the current one.
+struct OrderLook {
+    std::string_view stored;
+    std::string_view buttonSprite;
+    std::string_view label;
+};
+
+constexpr OrderLook kOrderLooks[] = {
+    {"ORDER_LEVEL", "Images/btn_order_magic", "レベル順"},
+    {"ORDER_MAGIC", "Images/btn_order_standard", "魔力順"},
+    {"ORDER_STANDARD", "Images/btn_order_level", "標準"},
+};
+
+const OrderLook* orderLookOf(std::string_view stored) {
+    for (const OrderLook& look : kOrderLooks)
+        if (look.stored == stored)
+            return &look;
+    return nullptr;
+}
+
+// Screens not yet in the scene leave their reference empty; opening one
+// then shows nothing.
+void show(const engine::Handle<engine::GameObject>& screen) {
+    if (engine::GameObject* o = screen.get())
+        o->setActive(true);
+}
+
+} // namespace
+
+void CanvasGame::update() { timeElapsed += static_cast<float>(engine().time().frameTime); }
 
 engine::GameObject& CanvasGame::panelGame() const {
     return scene::child(scene::deref(canvasGame, "canvasGame"), "PanelGame");
+}
+
+GameManager& CanvasGame::controller() const {
+    if (GameManager* gm = gameManager.get())
+        return *gm;
+    throw scene::MissingObject("the scene reference gameManager is not set on " + gameObject().path());
+}
+
+// On the first start, opening a screen takes down the tutorial hint.
+void CanvasGame::removeHint() {
+    if (GameManager* gm = gameManager.get(); gm && gm->startupCnt == 1)
+        gm->DeleteMsgBox();
+}
+
+// The screens opened here play under quieter music; their returns restore it.
+void CanvasGame::duckMusic() {
+    float stored = engine::prefs() ? engine::prefs()->getFloat(Common::CmnSound::KEY_VOL_BGM, 0.0f) : 0.0f;
+    (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", stored - 10.0f);
+}
+
+void CanvasGame::ButtonChara() {
+    engine::logInfo("Chara Button click!");
+    removeHint();
+    duckMusic();
+    show(canvasChara);
+    engine::GameObject* chara = canvasChara.get();
+    if (!chara)
+        return;
+    std::string stored = engine::prefs() ? engine::prefs()->getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD")
+                                         : std::string("ORDER_STANDARD");
+    // Any other stored order leaves the button, the label and the list as they were.
+    if (const OrderLook* look = orderLookOf(stored)) {
+        scene::setSprite(scene::child(*chara, "ButtonOrder"), look->buttonSprite);
+        scene::setText(scene::child(*chara, "TextOrder"), look->label);
+        // The list itself is built by the character screen's scroll controller.
+    }
+}
+
+void CanvasGame::ButtonGacha() {
+    engine::logInfo("Gacha Button click!");
+    removeHint();
+    // The ticket count and the draw buttons are refreshed by the gacha screen.
+    duckMusic();
+    if (engine::GameObject* gacha = canvasGacha.get())
+        scene::child(*gacha, "ImageFrame/ImageFlaverPanel").setActive(controller().dicCharaEntity.size() >= 20);
+    show(canvasGacha);
+}
+
+void CanvasGame::ButtonItem() {
+    removeHint();
+    if (engine::GameObject* item = canvasItem.get()) {
+        scene::component<engine::Button>(scene::child(*item, "ButtonUseItem"), "Button").setInteractable(false);
+        // The stock counts and the queued "0"s belong to the item dialog.
+        scene::setText(scene::child(*item, "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack"), "00:00");
+        scene::setText(scene::child(*item, "ImageFrame/ImageExpFrame/TextElapsedTimeExp"), "00:00");
+    }
+    duckMusic();
+    show(canvasItem);
+}
+
+// The medal list and the map build their contents when they arrive.
+void CanvasGame::ButtonJisseki() { show(canvasJisseki); }
+void CanvasGame::ButtonMap() { show(canvasMap); }
+void CanvasGame::ButtonConfig() { show(canvasConfig); }
+
+void CanvasGame::ClickTutorialScreen() {
+    if (engine::GameObject* overlay = canvasTutorial.get())
+        overlay->setActive(false);
+    controller().tutorialFlg = GameManager::Tutorial::PreBoss;
 }
 
 void CanvasGame::ButtonMaxStageOk() {
@@ -31,13 +143,18 @@ void CanvasGame::ButtonMaxStageOk() {
 
 // The switch's state is read from the toggle where it counts; its handler
 // only removes a tutorial hint on the first start.
-void CanvasGame::ToggleBossBattle() {
-    if (GameManager* gm = gameManager.get(); gm && gm->startupCnt == 1)
-        gm->DeleteMsgBox();
-}
+void CanvasGame::ToggleBossBattle() { removeHint(); }
 
 void CanvasGame::ToggleFastBattle() {
     bool on = scene::toggle(scene::child(panelGame(), "ToggleFastBattle")).isOn();
     if (engine::PrefStore* store = engine::prefs())
-        store->setInt(Common::CmnChara::KEY_FAST_BATTLE, on ? 1 : 0);
+        store->setInt(CmnChara::KEY_FAST_BATTLE, on ? 1 : 0);
+}
+
+// The idle warning's button renews the end time; nothing else hides it.
+void CanvasGame::ButtonWarnExp() {
+    if (!gameManager)
+        throw scene::MissingObject("CanvasGame has no gameManager");
+    gameManager->storeGameEndTime();
+    scene::child(panelGame(), "PanelWarnExp").setActive(false);
 }

@@ -92,20 +92,6 @@ void GameManager::frameBody() {
     stepSpawn();
 }
 
-// Seams for the tutorial, the login days, the login bonus and the idle EXP,
-// which arrive with the network time.
-void GameManager::stepTutorial() {}
-void GameManager::stepLoginDays() {}
-void GameManager::stepLoginBonus() {}
-void GameManager::stepHouchiExp() {}
-void GameManager::startNetworkTime() {}
-
-void GameManager::onApplicationPause(bool paused) {
-    if (paused)
-        if (engine::PrefStore* p = engine::prefs())
-            (void)p->flush(); // a failed flush logs itself and keeps the changes
-}
-
 engine::GameObject& GameManager::panel() const { return scene::deref(panelGame, "panelGame"); }
 engine::GameObject& GameManager::field() const { return scene::deref(canvasField, "canvasField"); }
 
@@ -202,7 +188,7 @@ void GameManager::Init() {
     for (auto* label : {&textLabelAttack, &textAttackTimeElapsed, &textLabelExp, &textExpTimeElapsed})
         scene::deref(*label, "item timer").setActive(false);
     showBossMedal();
-    // The first start's tutorial set-up joins here with the tutorial.
+    setUpTutorial();
     monsterObject.assign(ZAKO_SLOTS, {});
 }
 

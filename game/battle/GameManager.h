@@ -157,6 +157,15 @@ public:
     engine::Step DelayActiveCanvasLose(float waitSec);
     engine::Step DelayDispButtonMaxStageOK(float sec);
 
+    // Network time. Each step asks one time service once.
+    engine::Step GetTime();
+    engine::Step GetTime2();
+    // ntpDateTime plus the real seconds since the application started.
+    DateTime networkNow() const;
+    bool isNetworkTimeKnown() const;
+    // Writes the network now under GAME_END_TIME.
+    void storeGameEndTime();
+
 private:
     // The per-frame body, under the guard of update().
     void frameBody();
@@ -171,6 +180,9 @@ private:
     void stepRemaining();  // 9
     void stepSpawn();      // 10
     void failFrame(std::string_view why);
+    engine::Step askTime(std::string url);
+    std::int64_t today() const;
+    void openHouchiExp();
 
     // Init's parts.
     void hideTestButtons();
@@ -183,6 +195,7 @@ private:
     bool loadCharaTable();
     void showHeader();
     void showBossMedal();
+    void setUpTutorial(); // the first start only
 
     // Stage flow.
     void startBossBattle();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,22 @@ TEST_F(FrameOrder, FixedTicksFollowTheAccumulator) {
     q.setEnabled(false);
     frames(10);
     EXPECT_EQ(hiddenTicks, 0);
+}
+
+// The rate is a setting; one that is no positive number keeps the default
+// instead of turning the tick loop endless or silent.
+TEST_F(FrameOrder, AnUnusableTickRateKeepsTheDefault) {
+    for (double rate : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0,
+                        -50.0}) {
+        SCOPED_TRACE(rate);
+        Engine fresh({std::make_unique<ManualClock>(), rate});
+        int ticks = 0;
+        fresh.scene().createObject("P").addComponent<Probe>().onTick = [&] { ++ticks; };
+        fresh.runFrames(61);
+        EXPECT_DOUBLE_EQ(fresh.time().fixedStep, 1.0 / 50.0);
+        EXPECT_EQ(ticks, 50);
+        EXPECT_TRUE(logged("ignored"));
+    }
 }
 
 TEST_F(FrameOrder, ComponentsRunInCreationOrder) {

@@ -67,6 +67,9 @@ TEST_F(SettingsTest, TypedReadsFallBackOnTextThatDoesNotParse) {
         {"12abc", std::nullopt, -1},
         {"", std::nullopt, -1},
         {"99999999999999999999", std::nullopt, 1e20},
+        {"inf", std::nullopt, -1},
+        {"nan", std::nullopt, -1},
+        {"1e999", std::nullopt, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

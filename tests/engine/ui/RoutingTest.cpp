@@ -157,6 +157,25 @@ TEST_F(Routing, ADisabledToggleIgnoresTapsAndKeepsItsState) {
     EXPECT_EQ(changes, 1);
 }
 
+// Presses whose fingers vanish from the touch list are let go; a release
+// handler that lets go of everything meanwhile must not make the router
+// release anything twice or walk a list that changed under it.
+TEST_F(Routing, AReleaseHandlerMayReleaseEveryPressMeanwhile) {
+    EventRouter& router = UiSystem::of(eng()).router();
+    Trace left, right;
+    left.attach(button("Left", {-300, 0}, {200, 200}));
+    right.attach(button("Right", {300, 0}, {200, 200}));
+    for (auto* b : {"Canvas/Left", "Canvas/Right"})
+        scene().findTarget(b)->getComponent<Button>()->onRelease.add([&router] { router.releaseAll(); });
+    frames(1);
+    auto down = [](int id, Vec2 at) { return Touch{id, TouchPhase::Began, screenAt(at), {}}; };
+    router.dispatch(scene(), {down(1, {-300, 0}), down(2, {300, 0})});
+    router.dispatch(scene(), {});
+    EXPECT_EQ(left.events, (Strings{"down", "up"}));
+    EXPECT_EQ(right.events, (Strings{"down", "up"}));
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(Routing, TwoFingersPressTwoButtonsIndependently) {
     button("Left", {-300, 0}, {200, 200});
     button("Right", {300, 0}, {200, 200});
