@@ -12,7 +12,8 @@ namespace {
 
 constexpr engine::Color kMagicBlue{0.4f, 0.9f, 1, 0.85f};
 
-engine::TemplateRef spriteTemplate(std::string name, const char* sprite, engine::Vec2 size, engine::Color color) {
+engine::TemplateRef spriteTemplate(std::string name, const char* sprite, engine::Vec2 size,
+                                   engine::Color color) {
     return engine::makeTemplate(std::move(name), [sprite, size, color](engine::GameObject& root) {
         root.enableRect();
         root.setSizeDelta(size);
@@ -20,7 +21,8 @@ engine::TemplateRef spriteTemplate(std::string name, const char* sprite, engine:
     });
 }
 
-engine::TemplateRef textTemplate(std::string name, engine::Vec2 size, float y, int fontSize, engine::Color color) {
+engine::TemplateRef textTemplate(std::string name, engine::Vec2 size, float y, int fontSize,
+                                 engine::Color color) {
     return engine::makeTemplate(std::move(name), [size, y, fontSize, color](engine::GameObject& root) {
         root.enableRect();
         root.setSizeDelta(size);

@@ -42,10 +42,10 @@ void Engine::loadScene(SceneBuilder builder) {
     eachSystem([&](EngineSystem& s) { s.onSceneLoaded(*this); });
 }
 
-template <class Fn>
-void Engine::eachSystem(Fn&& fn) {
+template <class Fn> void Engine::eachSystem(Fn&& fn) {
     for (auto& s : m_systems)
-        runContained("Engine system", [] { return std::string(); }, [&] { fn(*s); });
+        runContained(
+            "Engine system", [] { return std::string(); }, [&] { fn(*s); });
 }
 
 void Engine::addSystem(std::unique_ptr<EngineSystem> system) { m_systems.push_back(std::move(system)); }

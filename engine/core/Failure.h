@@ -14,8 +14,7 @@ void logFailure(std::string_view what, std::string_view where, std::exception_pt
 // Runs fn and contains whatever it throws: the failure is logged and false
 // comes back. where() gives the " on <path>" part and is only asked after a
 // failure, so a callback that succeeds never pays for building the path.
-template <class Fn, class Where>
-bool runContained(std::string_view what, Where&& where, Fn&& fn) {
+template <class Fn, class Where> bool runContained(std::string_view what, Where&& where, Fn&& fn) {
     try {
         fn();
         return true;

@@ -1,8 +1,8 @@
 #include "engine/core/MainLoopQueue.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Failure.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -37,7 +37,8 @@ void MainLoopQueue::drain() {
     for (auto& e : batch) {
         if (e.target && !e.target->alive())
             continue;
-        runContained("Queued completion", [&] { return describeTarget(e.target); }, e.fn);
+        runContained(
+            "Queued completion", [&] { return describeTarget(e.target); }, e.fn);
     }
 }
 

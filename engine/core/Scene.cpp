@@ -75,8 +75,7 @@ void Scene::registerComponent(Component& c) {
 
 // Iterates by index over the components that exist when the pass begins;
 // components added meanwhile wait for the next pass.
-template <class Fn>
-void Scene::forEachLiveComponent(Fn&& fn) {
+template <class Fn> void Scene::forEachLiveComponent(Fn&& fn) {
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = m_components[i].get())
@@ -107,7 +106,8 @@ void Scene::runUpdates() {
 }
 
 void Scene::notifyPause(bool paused) {
-    forEachLiveComponent([paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
+    forEachLiveComponent(
+        [paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
 }
 
 // Marks every object below as doomed too; true when any has a component.

@@ -57,9 +57,9 @@ public:
     void destroyMarked(double gameTime);
 
     // Runs a callback of a component, logging and containing any failure.
-    template <class Fn>
-    static void guard(const Component* where, std::string_view what, Fn&& fn) {
-        runContained(what, [where] { return " on " + pathOf(where); }, fn);
+    template <class Fn> static void guard(const Component* where, std::string_view what, Fn&& fn) {
+        runContained(
+            what, [where] { return " on " + pathOf(where); }, fn);
     }
     // The component's object path for log lines; "?" for none.
     static std::string pathOf(const Component* component);
@@ -69,8 +69,7 @@ public:
 private:
     friend class GameObject;
     void registerComponent(Component& c);
-    template <class Fn>
-    void forEachLiveComponent(Fn&& fn);
+    template <class Fn> void forEachLiveComponent(Fn&& fn);
     static bool markSubtree(GameObject& object);
 
     Engine& m_engine;

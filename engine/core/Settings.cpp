@@ -15,7 +15,9 @@ Settings& Settings::instance() {
     return s;
 }
 
-void Settings::setDefault(std::string key, std::string value) { m_defaults[std::move(key)] = std::move(value); }
+void Settings::setDefault(std::string key, std::string value) {
+    m_defaults[std::move(key)] = std::move(value);
+}
 
 void Settings::set(std::string key, std::string value) { m_values[std::move(key)] = std::move(value); }
 
@@ -88,7 +90,9 @@ std::optional<long long> Settings::getInt(std::string_view key) const {
     return v;
 }
 
-long long Settings::getInt(std::string_view key, long long fallback) const { return getInt(key).value_or(fallback); }
+long long Settings::getInt(std::string_view key, long long fallback) const {
+    return getInt(key).value_or(fallback);
+}
 
 double Settings::getDouble(std::string_view key, double fallback) const {
     std::string text = getString(key);

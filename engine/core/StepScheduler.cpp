@@ -1,8 +1,8 @@
 #include "engine/core/StepScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Failure.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 

@@ -54,29 +54,59 @@ void pie(std::vector<ImageVertex>& out, const std::array<Vec2, 4>& c, const Imag
         out.insert(out.end(), {centre, at(c, a.x, a.y), at(c, b.x, b.y)});
     }
 }
+// The part of the unit square a straight fill shows, as u0, v0, u1, v1.
+std::array<float, 4> straightPart(const ImageFill& fill) {
+    if (fill.type == ImageType::Simple || fill.amount >= 1)
+        return {0, 0, 1, 1};
+    float f = std::clamp(std::isnan(fill.amount) ? 0.0f : fill.amount, 0.0f, 1.0f);
+    bool far = fill.origin == 1;
+    if (fill.method == FillMethod::Vertical)
+        return far ? std::array<float, 4>{0, 1 - f, 1, 1} : std::array<float, 4>{0, 0, 1, f};
+    return far ? std::array<float, 4>{1 - f, 0, 1, 1} : std::array<float, 4>{0, 0, f, 1};
+}
+
+bool isPie(const ImageFill& fill) {
+    return fill.type == ImageType::Filled && fill.method == FillMethod::Radial && !(fill.amount >= 1);
+}
+
+// The first and one past the last pixel whose centres lie between a and b.
+std::array<int, 2> coveredPixels(float a, float b) {
+    return {static_cast<int>(std::ceil(std::min(a, b) - 0.5f)),
+            static_cast<int>(std::ceil(std::max(a, b) - 0.5f))};
+}
+
+PixelRect coveredRect(float x0, float y0, float x1, float y1) {
+    auto [left, right] = coveredPixels(x0, x1);
+    auto [top, bottom] = coveredPixels(y0, y1);
+    return {left, top, right - left, bottom - top};
+}
 } // namespace
 
 std::vector<ImageVertex> imageTriangles(const std::array<Vec2, 4>& corners, const ImageFill& fill) {
     std::vector<ImageVertex> out;
-    if (fill.type == ImageType::Simple || fill.amount >= 1) {
-        quad(out, corners, 0, 0, 1, 1);
+    if (isPie(fill)) {
+        if (fill.amount > 0)
+            pie(out, corners, fill);
         return out;
     }
-    float f = std::clamp(std::isnan(fill.amount) ? 0.0f : fill.amount, 0.0f, 1.0f);
-    if (f <= 0)
-        return out;
-    switch (fill.method) {
-    case FillMethod::Horizontal:
-        fill.origin == 1 ? quad(out, corners, 1 - f, 0, 1, 1) : quad(out, corners, 0, 0, f, 1);
-        break;
-    case FillMethod::Vertical:
-        fill.origin == 1 ? quad(out, corners, 0, 1 - f, 1, 1) : quad(out, corners, 0, 0, 1, f);
-        break;
-    case FillMethod::Radial:
-        pie(out, corners, fill);
-        break;
-    }
+    auto [u0, v0, u1, v1] = straightPart(fill);
+    quad(out, corners, u0, v0, u1, v1);
     return out;
+}
+
+std::optional<UprightImage> uprightImage(const std::array<Vec2, 4>& c, const ImageFill& fill) {
+    // Far below a pixel, so only a true rotation or shear takes the slow path.
+    constexpr float tolerance = 1e-3f;
+    Vec2 across = c[3] - c[0], up = c[1] - c[0];
+    if (isPie(fill) || std::fabs(across.y) > tolerance || std::fabs(up.x) > tolerance)
+        return std::nullopt;
+    auto [u0, v0, u1, v1] = straightPart(fill);
+    auto x = [&](float u) { return c[0].x + across.x * u; };
+    auto y = [&](float v) { return c[0].y + up.y * v; };
+    UprightImage image{coveredRect(x(0), y(0), x(1), y(1)), {}, across.x < 0, up.y > 0};
+    if (u1 > u0 && v1 > v0)
+        image.shown = coveredRect(x(u0), y(v0), x(u1), y(v1));
+    return image;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -29,5 +30,31 @@ struct ImageFill {
 // worldCorners gives them; a filled image shows only its fill amount,
 // cut horizontally, vertically or as a pie from its origin.
 std::vector<ImageVertex> imageTriangles(const std::array<Vec2, 4>& corners, const ImageFill& fill);
+
+// Whole output pixels, origin top-left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// An image whose quad is an upright rectangle in output pixels, so it can
+// be copied as a rectangle instead of rasterised as triangles: the pixels
+// the whole quad covers, the part its fill shows, and whether the sprite
+// runs right to left or bottom to top.
+struct UprightImage {
+    PixelRect whole;
+    PixelRect shown;
+    bool mirrorX = false;
+    bool mirrorY = false;
+};
+
+// Null when the quad (corners in output pixels, y down) is rotated or
+// sheared, or the fill is a pie. Pixels count as covered by their centres,
+// as the triangles would cover them.
+std::optional<UprightImage> uprightImage(const std::array<Vec2, 4>& pixelCorners, const ImageFill& fill);
 
 } // namespace engine

@@ -116,6 +116,7 @@ void SceneRenderer::drawObject(const GameObject& object, std::optional<Rect> cli
 }
 
 bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
+    m_clip.reset();
     if (!clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return true;
@@ -127,6 +128,7 @@ bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
     r.h = static_cast<int>(std::ceil(std::max(a.y, b.y))) - r.y;
     if (r.w <= 0 || r.h <= 0)
         return false;
+    m_clip = r;
     SDL_RenderSetClipRect(m_renderer, &r);
     return true;
 }
@@ -136,12 +138,12 @@ Vec2 SceneRenderer::toPixels(Vec2 world) const {
     return m_box.toWindow(screen);
 }
 
-SDL_Texture* SceneRenderer::textureFor(const SpriteRef& sprite) {
+const SceneRenderer::SpriteTexture* SceneRenderer::textureFor(const SpriteRef& sprite) {
     if (!sprite)
         return nullptr;
     auto it = m_textures.find(sprite.get());
     if (it != m_textures.end() && !it->second.sprite.expired())
-        return it->second.texture.get();
+        return &it->second;
     SpriteTexture entry{sprite, nullptr};
     auto pixels = m_sprites->pixels(*sprite);
     if (pixels && pixels->width > 0 && pixels->height > 0 &&
@@ -153,11 +155,11 @@ SDL_Texture* SceneRenderer::textureFor(const SpriteRef& sprite) {
             SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->rgba.data(), pixels->width * 4);
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+            entry.opaque = std::all_of(pixels->rgba.begin(), pixels->rgba.end(),
+                                       [](std::uint32_t p) { return (p & 0xff) == 0xff; });
         }
     }
-    SDL_Texture* raw = entry.texture.get();
-    m_textures.insert_or_assign(sprite.get(), std::move(entry));
-    return raw;
+    return &m_textures.insert_or_assign(sprite.get(), std::move(entry)).first->second;
 }
 
 void SceneRenderer::drawImage(const Image& image) {
@@ -169,17 +171,62 @@ void SceneRenderer::drawImage(const Image& image) {
         c = toPixels(c);
     ImageFill fill{image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
                    image.fillAmount()};
-    auto triangles = imageTriangles(corners, fill);
+    // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
+    const SpriteTexture* texture = textureFor(image.sprite());
+    if (texture && !texture->texture)
+        texture = nullptr;
+    SDL_Color tint = toSdl(colour);
+    // Rasterising triangles costs many times a rectangle copy on the
+    // software renderer, so only rotated images and pies take that path.
+    if (auto upright = uprightImage(corners, fill))
+        drawUpright(*upright, texture, tint);
+    else
+        drawTriangles(imageTriangles(corners, fill), texture ? texture->texture.get() : nullptr, tint);
+}
+
+void SceneRenderer::drawUpright(const UprightImage& image, const SpriteTexture* texture, SDL_Color tint) {
+    const PixelRect& shown = image.shown;
+    if (shown.empty())
+        return;
+    SDL_Rect part{shown.x, shown.y, shown.w, shown.h};
+    if (!texture) {
+        SDL_SetRenderDrawColor(m_renderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(m_renderer, &part);
+        return;
+    }
+    // A fill cuts the copy with the clip, so the sprite keeps its full size.
+    bool cut = !(shown == image.whole);
+    if (cut) {
+        SDL_Rect clip = part;
+        if (m_clip && !SDL_IntersectRect(&*m_clip, &part, &clip))
+            return;
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    }
+    SDL_Texture* t = texture->texture.get();
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_SetTextureBlendMode(t, texture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect whole{image.whole.x, image.whole.y, image.whole.w, image.whole.h};
+    int flip = (image.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (image.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyEx(m_renderer, t, nullptr, &whole, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopy(m_renderer, t, nullptr, &whole);
+    if (cut)
+        SDL_RenderSetClipRect(m_renderer, m_clip ? &*m_clip : nullptr);
+}
+
+void SceneRenderer::drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture,
+                                  SDL_Color tint) {
     if (triangles.empty())
         return;
-    SDL_Color tint = toSdl(colour);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(triangles.size());
+    m_vertices.clear();
     for (const ImageVertex& v : triangles)
-        vertices.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
-    // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
-    SDL_Texture* texture = textureFor(image.sprite());
-    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        m_vertices.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr,
+                       0);
 }
 
 void SceneRenderer::drawText(const Text& text) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
+#include "engine/desktop/ImageGeometry.h"
 #include "engine/desktop/Letterbox.h"
 #include "engine/desktop/SdlHandles.h"
 #include "engine/desktop/TextCache.h"
@@ -63,11 +64,14 @@ private:
     struct SpriteTexture {
         std::weak_ptr<const Sprite> sprite;
         sdl::Texture texture;
+        bool opaque = false; // every pixel fully opaque: drawn untinted, no blending needed
     };
     void drawObject(const GameObject& object, std::optional<Rect> clip);
     void drawImage(const Image& image);
+    void drawUpright(const UprightImage& image, const SpriteTexture* texture, SDL_Color tint);
+    void drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture, SDL_Color tint);
     void drawText(const Text& text);
-    SDL_Texture* textureFor(const SpriteRef& sprite);
+    const SpriteTexture* textureFor(const SpriteRef& sprite);
     bool applyClip(const std::optional<Rect>& clip);
     Vec2 toPixels(Vec2 world) const;
     bool capture(const std::filesystem::path& file);
@@ -76,6 +80,8 @@ private:
     TextCache m_text;
     Letterbox m_box;
     Camera* m_camera = nullptr; // for the length of a draw
+    std::optional<SDL_Rect> m_clip; // the renderer's clip, in output pixels
+    std::vector<SDL_Vertex> m_vertices; // reused so a frame allocates nothing
     Sprites* m_sprites = nullptr;
     std::map<const Sprite*, SpriteTexture> m_textures;
     bool m_drawing = true;

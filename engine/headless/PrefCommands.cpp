@@ -31,8 +31,8 @@ std::string describe(const PrefStore& store, std::string_view key) {
 
 void addPrefCommands(ScriptRunner& runner) {
     runner.setCommand("pref", [](ScriptRunner& r, const std::vector<std::string>& args) {
-        if (args.size() != 1)
-            return r.printError("usage: pref KEY");
+        if (!r.expectArgs(args, 1, "pref KEY"))
+            return;
         const PrefStore* store = prefs();
         if (!store)
             return r.printError("pref: no preference store");

@@ -21,7 +21,9 @@ ScriptRunner::ScriptRunner(Engine& engine, ManualClock& clock, std::ostream& out
     addCoreCommands();
 }
 
-void ScriptRunner::setCommand(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
+void ScriptRunner::setCommand(std::string name, Command command) {
+    m_commands[std::move(name)] = std::move(command);
+}
 
 void ScriptRunner::printError(std::string_view message) { m_out << "error: " << message << '\n'; }
 
@@ -49,18 +51,27 @@ std::vector<std::string> splitWords(std::string_view line) {
         words.push_back(w);
     return words;
 }
+} // namespace
 
-bool needArgs(ScriptRunner& r, const std::vector<std::string>& args, std::size_t n, std::string_view usage) {
+bool ScriptRunner::expectArgs(const std::vector<std::string>& args, std::size_t n, std::string_view usage) {
     if (args.size() == n)
         return true;
-    r.printError("usage: " + std::string(usage));
+    printError("usage: " + std::string(usage));
     return false;
 }
-} // namespace
+
+GameObject* ScriptRunner::target(const std::vector<std::string>& args, std::string_view usage) {
+    if (!expectArgs(args, 1, usage))
+        return nullptr;
+    GameObject* o = m_engine.scene().findTarget(args[0]);
+    if (!o)
+        printError("no object " + args[0]);
+    return o;
+}
 
 void ScriptRunner::addCoreCommands() {
     setCommand("wait", [](ScriptRunner& r, const std::vector<std::string>& a) {
-        if (!needArgs(r, a, 1, "wait SECONDS"))
+        if (!r.expectArgs(a, 1, "wait SECONDS"))
             return;
         char* end = nullptr;
         double s = std::strtod(a[0].c_str(), &end);
@@ -69,14 +80,13 @@ void ScriptRunner::addCoreCommands() {
         r.wait(s);
     });
     setCommand("pause", [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(true); });
-    setCommand("resume", [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(false); });
+    setCommand("resume",
+               [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(false); });
     setCommand("quit", [](ScriptRunner& r, const std::vector<std::string>&) { r.m_quit = true; });
     setCommand("active", [](ScriptRunner& r, const std::vector<std::string>& a) {
-        if (!needArgs(r, a, 1, "active TARGET"))
-            return;
-        GameObject* o = r.engine().scene().findTarget(a[0]);
+        GameObject* o = r.target(a, "active TARGET");
         if (!o)
-            return r.printError("no object " + a[0]);
+            return;
         r.out() << a[0] << " = " << (o->activeInHierarchy() ? "true" : "false") << '\n';
     });
     auto nothingThere = [](std::string what) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 class ManualClock;
 
 // Plays a script of headless commands against an engine whose real-time
@@ -38,6 +39,11 @@ public:
     Engine& engine() { return m_engine; }
     std::ostream& out() { return m_out; }
     void printError(std::string_view message);
+    // True when the command got n arguments; else prints "usage: …".
+    bool expectArgs(const std::vector<std::string>& args, std::size_t n, std::string_view usage);
+    // The object a one-argument command names; null, with an error line
+    // printed, when the arguments are wrong or nothing is there.
+    GameObject* target(const std::vector<std::string>& args, std::string_view usage);
 
 private:
     void addCoreCommands();

@@ -19,19 +19,8 @@ namespace engine {
 namespace {
 using Args = std::vector<std::string>;
 
-GameObject* findOrComplain(ScriptRunner& r, const Args& a, std::string_view usage) {
-    if (a.size() != 1) {
-        r.printError("usage: " + std::string(usage));
-        return nullptr;
-    }
-    GameObject* o = r.engine().scene().findTarget(a[0]);
-    if (!o)
-        r.printError("no object " + a[0]);
-    return o;
-}
-
 void press(ScriptRunner& r, const Args& a) {
-    GameObject* o = findOrComplain(r, a, "press TARGET");
+    GameObject* o = r.target(a, "press TARGET");
     if (!o)
         return;
     auto* control = o->getComponent<Selectable>();
@@ -60,7 +49,7 @@ void tap(ScriptRunner& r, const Args& a) {
 }
 
 void text(ScriptRunner& r, const Args& a) {
-    GameObject* o = findOrComplain(r, a, "text TARGET");
+    GameObject* o = r.target(a, "text TARGET");
     if (!o)
         return;
     if (auto* t = o->getComponent<Text>())

@@ -5,7 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -74,17 +76,38 @@ std::string httpAddressProblem(const std::string& url) {
     return "only https: addresses are allowed (plain http: only on loopback): " + url;
 }
 
+long httpTimeoutMs(double seconds) {
+    constexpr double kDay = 24 * 3600;
+    if (std::isnan(seconds))
+        seconds = kDay;
+    return std::lround(std::clamp(seconds, 0.001, kDay) * 1000);
+}
+
 CurlHttpClient::CurlHttpClient(MainLoopQueue& queue, double timeoutSeconds)
-    : m_queue(queue), m_timeoutMs(static_cast<long>(timeoutSeconds * 1000)) {
+    : m_queue(queue), m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {
     static CurlGlobal global;
 }
 
 CurlHttpClient::~CurlHttpClient() {
     m_stopping = true;
     std::lock_guard lock(m_mutex);
-    for (auto& t : m_threads)
-        if (t.joinable())
-            t.join();
+    for (auto& w : m_workers)
+        w.thread.join();
+}
+
+std::size_t CurlHttpClient::workerCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_workers.size();
+}
+
+// Called with the mutex held.
+void CurlHttpClient::joinFinished() {
+    std::erase_if(m_workers, [](Worker& w) {
+        if (!w.finished)
+            return false;
+        w.thread.join();
+        return true;
+    });
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url) {
@@ -95,7 +118,12 @@ std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url) {
         return request;
     }
     std::lock_guard lock(m_mutex);
-    m_threads.emplace_back([this, url, request] { run(url, request); });
+    joinFinished();
+    Worker& worker = m_workers.emplace_back();
+    worker.thread = std::thread([this, &worker, url, request] {
+        run(url, request);
+        worker.finished = true;
+    });
     return request;
 }
 

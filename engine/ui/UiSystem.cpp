@@ -38,12 +38,10 @@ void layoutTree(GameObject& object) {
         return;
     for (auto& child : object.children())
         layoutTree(*child);
-    forEachEnabled<VerticalLayout>(object, [](VerticalLayout& layout) {
-        Scene::guard(&layout, "Layout", [&] { layout.rebuild(); });
-    });
-    forEachEnabled<ScrollRect>(object, [](ScrollRect& scroll) {
-        Scene::guard(&scroll, "Scroll", [&] { scroll.refresh(); });
-    });
+    forEachEnabled<VerticalLayout>(
+        object, [](VerticalLayout& layout) { Scene::guard(&layout, "Layout", [&] { layout.rebuild(); }); });
+    forEachEnabled<ScrollRect>(
+        object, [](ScrollRect& scroll) { Scene::guard(&scroll, "Scroll", [&] { scroll.refresh(); }); });
 }
 } // namespace
 

@@ -81,13 +81,14 @@ void CanvasGame::ButtonChara() {
     engine::GameObject* chara = canvasChara.get();
     if (!chara)
         return;
-    std::string stored = engine::prefs() ? engine::prefs()->getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD")
-                                         : std::string("ORDER_STANDARD");
+    std::string stored = engine::prefs()
+                             ? engine::prefs()->getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD")
+                             : std::string("ORDER_STANDARD");
     // Any other stored order leaves the button, the label and the list as they were.
     if (const OrderLook* look = orderLookOf(stored)) {
         scene::setSprite(scene::child(*chara, "ButtonOrder"), look->buttonSprite);
         scene::setText(scene::child(*chara, "TextOrder"), look->label);
-        // The list itself is built by the character screen's scroll controller.
+        // The list is rebuilt here too once the character screen has its scroll controller.
     }
 }
 
@@ -97,14 +98,16 @@ void CanvasGame::ButtonGacha() {
     // The ticket count and the draw buttons are refreshed by the gacha screen.
     duckMusic();
     if (engine::GameObject* gacha = canvasGacha.get())
-        scene::child(*gacha, "ImageFrame/ImageFlaverPanel").setActive(controller().dicCharaEntity.size() >= 20);
+        scene::child(*gacha, "ImageFrame/ImageFlaverPanel")
+            .setActive(controller().dicCharaEntity.size() >= 20);
     show(canvasGacha);
 }
 
 void CanvasGame::ButtonItem() {
     removeHint();
     if (engine::GameObject* item = canvasItem.get()) {
-        scene::component<engine::Button>(scene::child(*item, "ButtonUseItem"), "Button").setInteractable(false);
+        scene::component<engine::Button>(scene::child(*item, "ButtonUseItem"), "Button")
+            .setInteractable(false);
         // The stock counts and the queued "0"s belong to the item dialog.
         scene::setText(scene::child(*item, "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack"), "00:00");
         scene::setText(scene::child(*item, "ImageFrame/ImageExpFrame/TextElapsedTimeExp"), "00:00");

@@ -27,8 +27,8 @@ public:
     engine::Handle<engine::GameObject> canvasTutorial;
     engine::Handle<engine::GameObject> canvasGame;
     engine::Handle<engine::GameObject> canvasField; // "PanelField": every unit lives here
-    engine::TemplateRef popupDamagePrefab;  // never read
-    engine::TemplateRef popupDamagePrefab2; // never read
+    engine::TemplateRef popupDamagePrefab;          // never read
+    engine::TemplateRef popupDamagePrefab2;         // never read
     engine::TemplateRef popupMagicDamagePrefab;
     engine::TemplateRef popupMagicDamagePrefab2;
     engine::TemplateRef effectMagicPrefab;  // never read

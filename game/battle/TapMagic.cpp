@@ -32,7 +32,7 @@ constexpr engine::Color kMagicPopupColor{0, 1, 1, 1};
 
 std::int32_t saturate(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The shot needs a finger lifted in this very frame.
@@ -142,7 +142,8 @@ void CanvasGame::castOn(engine::GameObject& chara) {
         .setStartLifetime(0.5, 0.5 + unit.magic * 0.001);
 }
 
-engine::Step CanvasGame::DelayPopupMagicDamage(std::int32_t damage, engine::Handle<engine::GameObject> monster) {
+engine::Step CanvasGame::DelayPopupMagicDamage(std::int32_t damage,
+                                               engine::Handle<engine::GameObject> monster) {
     int w = CmnChara::random().range(0, 50);
     co_await engine::waitSeconds(w / 100.0);
     engine::GameObject* target = monster.get();

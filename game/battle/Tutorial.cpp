@@ -13,8 +13,8 @@ namespace {
 using Tutorial = GameManager::Tutorial;
 
 struct Hint {
-    Tutorial pre;  // the step that shows it
-    Tutorial post; // the step once it is up
+    Tutorial pre;            // the step that shows it
+    Tutorial post;           // the step once it is up
     std::string_view parent; // under panelGame; empty for panelGame itself
     engine::Vec2 box;
     engine::Vec2 size;
@@ -23,14 +23,34 @@ struct Hint {
 };
 
 constexpr Hint kHints[] = {
-    {Tutorial::PreBoss, Tutorial::PostBoss, "", {-200, -550}, {500, 170}, "ザコを倒すと\nボスに挑戦できます。",
+    {Tutorial::PreBoss,
+     Tutorial::PostBoss,
+     "",
+     {-200, -550},
+     {500, 170},
+     "ザコを倒すと\nボスに挑戦できます。",
      {-280, -700}},
-    {Tutorial::PreGacha, Tutorial::PostGacha, "ImageFooter/ButtonGacha", {50, 400}, {620, 170},
-     "チケットでガチャを回し、\nキャラをゲットできます。", {-150, 190}},
-    {Tutorial::PreChara, Tutorial::PostChara, "ImageFooter/ButtonChara", {200, 330}, {570, 170},
-     "経験値で\nキャラをレベルアップ！", {-150, 190}},
-    {Tutorial::PreItem, Tutorial::PostItem, "ImageFooter/ButtonItem", {-130, 400}, {550, 170},
-     "ゲットしたアイテムを\n使用できます。", {-150, 190}},
+    {Tutorial::PreGacha,
+     Tutorial::PostGacha,
+     "ImageFooter/ButtonGacha",
+     {50, 400},
+     {620, 170},
+     "チケットでガチャを回し、\nキャラをゲットできます。",
+     {-150, 190}},
+    {Tutorial::PreChara,
+     Tutorial::PostChara,
+     "ImageFooter/ButtonChara",
+     {200, 330},
+     {570, 170},
+     "経験値で\nキャラをレベルアップ！",
+     {-150, 190}},
+    {Tutorial::PreItem,
+     Tutorial::PostItem,
+     "ImageFooter/ButtonItem",
+     {-130, 400},
+     {550, 170},
+     "ゲットしたアイテムを\n使用できます。",
+     {-150, 190}},
 };
 
 const Hint* hintShownAt(Tutorial step) {

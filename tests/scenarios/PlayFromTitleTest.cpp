@@ -65,6 +65,7 @@ TEST_F(PlayFromTitle, StartThenBossSwitchPlaysStageAfterStage) {
     std::string out = run("active CanvasTitle\n"
                           "press ButtonStart\n"
                           "active CanvasTitle\n"
+                          "press ClickTutorialScreen\n"
                           "wait 1\n"
                           "text TextRemaining\n"
                           "pref STARTUP_CNT\n"
@@ -84,7 +85,7 @@ TEST_F(PlayFromTitle, StartThenBossSwitchPlaysStageAfterStage) {
 }
 
 TEST_F(PlayFromTitle, WithoutTheBossSwitchTheStageStays) {
-    std::string out = run("press ButtonStart\nwait 120\npref STAGE\ntext TextRemaining\n");
+    std::string out = run("press ButtonStart\npress ClickTutorialScreen\nwait 120\npref STAGE\ntext TextRemaining\n");
     EXPECT_NE(out.find("STAGE = (absent)"), std::string::npos) << out;
     EXPECT_NE(out.find("TextRemaining = \"挑戦OK!!\""), std::string::npos) << out;
 }

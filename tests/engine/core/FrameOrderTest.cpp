@@ -162,8 +162,8 @@ TEST_F(FrameOrder, FixedTicksFollowTheAccumulator) {
 // The rate is a setting; one that is no positive number keeps the default
 // instead of turning the tick loop endless or silent.
 TEST_F(FrameOrder, AnUnusableTickRateKeepsTheDefault) {
-    for (double rate : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0,
-                        -50.0}) {
+    for (double rate :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0, -50.0}) {
         SCOPED_TRACE(rate);
         Engine fresh({std::make_unique<ManualClock>(), rate});
         int ticks = 0;

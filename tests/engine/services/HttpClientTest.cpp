@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 using namespace engine;
@@ -85,6 +86,35 @@ TEST(CurlHttpClient, AnswersErrorsAndTimeLimit) {
             EXPECT_EQ(r.body, R"({"st": 1700000000.25})");
         }
     }
+}
+
+// A long session asks for the network time again and again; the threads of
+// answered requests must not pile up until the client goes.
+TEST(CurlHttpClient, FinishedWorkersAreJoinedAsNewRequestsStart) {
+    LocalServer server;
+    Engine engine({std::make_unique<ManualClock>()});
+    CurlHttpClient client(engine.queue(), 5);
+    for (int i = 0; i < 6; ++i) {
+        auto request = client.get(server.url("/ok"));
+        // This one, and at most the one before if its thread has not yet
+        // marked itself finished.
+        EXPECT_LE(client.workerCount(), 2u);
+        EXPECT_TRUE(await(engine, request).ok);
+    }
+}
+
+TEST(CurlHttpClient, TimeLimitFromSettingsStaysInRange) {
+    const std::pair<double, long> cases[] = {
+        {10, 10'000},
+        {0.5, 500},
+        {0, 1},
+        {-3, 1},
+        {1e30, 86'400'000},
+        {std::numeric_limits<double>::infinity(), 86'400'000},
+        {std::numeric_limits<double>::quiet_NaN(), 86'400'000},
+    };
+    for (auto [seconds, ms] : cases)
+        EXPECT_EQ(httpTimeoutMs(seconds), ms) << seconds;
 }
 
 TEST(CurlHttpClient, RefusedServerIsAnError) {

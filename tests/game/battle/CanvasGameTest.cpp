@@ -62,7 +62,9 @@ protected:
         frames(static_cast<int>(std::lround(s * 60)) - 2);
         tapField();
     }
-    void clickWithoutTouch() { find("ClickInvisibleScreen").getComponent<engine::Button>()->pointerClick({}); }
+    void clickWithoutTouch() {
+        find("ClickInvisibleScreen").getComponent<engine::Button>()->pointerClick({});
+    }
 
     static std::vector<engine::GameObject*> childrenNamed(engine::GameObject& o, std::string_view name) {
         std::vector<engine::GameObject*> out;
@@ -97,8 +99,8 @@ TEST(MagicPower, TableUpToAThousandThenTenAPoint) {
     for (Case c : {Case{1, 2}, Case{2, table[2]}, Case{1000, table[1000]}, Case{1001, table[1000] + 10},
                    Case{1500, table[1000] + 5000}, Case{0, table[0]},
                    // A damaged record never reads outside the table or wraps.
-                   Case{-3, table[0]}, Case{std::numeric_limits<std::int32_t>::max(),
-                                            std::numeric_limits<std::int32_t>::max()}})
+                   Case{-3, table[0]},
+                   Case{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}})
         EXPECT_EQ(CanvasGame::magicPower(c.magic), c.power) << "magic " << c.magic;
 }
 
@@ -195,7 +197,8 @@ TEST_F(TapMagic, CharactersCastAtTheirNearestMonstersInTheGivenDrawOrder) {
     // The explosion, 0.5 s after the tap, hits the first monster with half
     // the summed power of all three owned characters.
     frames(31 - std::max(shownAt[&m1], shownAt[&m2]));
-    std::int32_t half = (CanvasGame::magicPower(1001) + CanvasGame::magicPower(500) + CanvasGame::magicPower(3)) / 2;
+    std::int32_t half =
+        (CanvasGame::magicPower(1001) + CanvasGame::magicPower(500) + CanvasGame::magicPower(3)) / 2;
     int re = replay.range(90, 111);
     EXPECT_EQ(lost(m1), da + expectedDamage(re, half));
     EXPECT_EQ(lost(m2), db);
@@ -298,7 +301,8 @@ protected:
 
 TEST_F(Openers, MissingScreensOpenNothingButStillDuckTheMusic) {
     store->setFloat("VOL_BGM", -4.0f);
-    for (const char* opener : {"ImageFooter/ButtonChara", "ImageFooter/ButtonGacha", "ImageFooter/ButtonItem"}) {
+    for (const char* opener :
+         {"ImageFooter/ButtonChara", "ImageFooter/ButtonGacha", "ImageFooter/ButtonItem"}) {
         (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", 0);
         press(opener);
         EXPECT_FLOAT_EQ(bgmVol(), -14.0f) << opener;
@@ -340,23 +344,29 @@ TEST_F(Openers, CharaButtonShowsTheStoredOrder) {
         store->setString("CHARA_ORDER", c.stored);
         press("ImageFooter/ButtonChara");
         EXPECT_TRUE(chara.activeSelf());
-        EXPECT_EQ(chara.find("ButtonOrder")->getComponent<engine::Image>()->sprite()->path, c.sprite) << c.stored;
+        EXPECT_EQ(chara.find("ButtonOrder")->getComponent<engine::Image>()->sprite()->path, c.sprite)
+            << c.stored;
         EXPECT_EQ(chara.find("TextOrder")->getComponent<engine::Text>()->text(), c.label) << c.stored;
     }
 }
 
 TEST_F(Openers, ItemDialogOpensWithAnIdleUseButtonAndZeroTimes) {
-    engine::GameObject& item = standIn("StandInItem", {"ButtonUseItem", "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack",
-                                                       "ImageFrame/ImageExpFrame/TextElapsedTimeExp"});
+    engine::GameObject& item =
+        standIn("StandInItem", {"ButtonUseItem", "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack",
+                                "ImageFrame/ImageExpFrame/TextElapsedTimeExp"});
     auto& use = item.find("ButtonUseItem")->addComponent<engine::Button>();
-    for (const char* t : {"ImageFrame/ImageAttackFrame/TextElapsedTimeAttack", "ImageFrame/ImageExpFrame/TextElapsedTimeExp"})
+    for (const char* t :
+         {"ImageFrame/ImageAttackFrame/TextElapsedTimeAttack", "ImageFrame/ImageExpFrame/TextElapsedTimeExp"})
         item.find(t)->addComponent<engine::Text>().setText("12:34");
     screen().canvasItem = item;
     press("ImageFooter/ButtonItem");
     EXPECT_TRUE(item.activeSelf());
     EXPECT_FALSE(use.interactable());
-    EXPECT_EQ(item.find("ImageFrame/ImageAttackFrame/TextElapsedTimeAttack")->getComponent<engine::Text>()->text(), "00:00");
-    EXPECT_EQ(item.find("ImageFrame/ImageExpFrame/TextElapsedTimeExp")->getComponent<engine::Text>()->text(), "00:00");
+    EXPECT_EQ(
+        item.find("ImageFrame/ImageAttackFrame/TextElapsedTimeAttack")->getComponent<engine::Text>()->text(),
+        "00:00");
+    EXPECT_EQ(item.find("ImageFrame/ImageExpFrame/TextElapsedTimeExp")->getComponent<engine::Text>()->text(),
+              "00:00");
 }
 
 } // namespace

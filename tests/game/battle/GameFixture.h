@@ -86,6 +86,11 @@ protected:
         pressStart();
         frames(2);
     }
+    // A start after the first: no tutorial, 15 monsters a stage.
+    void startLaterGame() {
+        store->setInt("STARTUP_CNT", 1);
+        startGame();
+    }
 
     std::shared_ptr<engine::MemoryPrefStore> store;
 

@@ -89,7 +89,7 @@ TEST_F(StartUp, UndecodableTableStopsInitAndTheFirstFrameShowsTheErrorScreen) {
 }
 
 TEST_F(StartUp, FailingFrameStopsTheLoopButKeepsItsState) {
-    startGame();
+    startLaterGame();
     frames(30);
     gm().timeElapsedAttack = 100;
     frames(1);
@@ -128,7 +128,7 @@ class FastBattleLook : public GameFixture, public ::testing::WithParamInterface<
 TEST_P(FastBattleLook, FollowsStageAndBossSwitch) {
     const LookCase& c = GetParam();
     store->setInt("STAGE", c.stage);
-    startGame();
+    startLaterGame();
     bossSwitch(c.bossSwitch);
     frames(1);
     for (const char* part : {"ImageBack", "Background", "Background/Checkmark", "Label", "ImageBoss"}) {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FastBattleLook,
 using ItemTimers = GameFixture;
 
 TEST_F(ItemTimers, CountDownShowMinutesAndSecondsThenHide) {
-    startGame();
+    startLaterGame();
     EXPECT_FALSE(find("TextLabelAttack").activeSelf());
     gm().timeElapsedAttack = 125.5f + 1.0f / 60;
     gm().timeElapsedExp = 0.5f / 60; // goes below 0 in one frame
@@ -168,7 +168,7 @@ TEST_F(ItemTimers, CountDownShowMinutesAndSecondsThenHide) {
 }
 
 TEST_F(ItemTimers, RunFiveTimesAsFastInAFastBossBattleEvenWhenGreyed) {
-    startGame(); // stage 1: the toggle is greyed and disabled
+    startLaterGame(); // stage 1: the toggle is greyed and disabled
     toggle("ToggleFastBattle").setIsOn(true);
     gm().timeElapsedAttack = 100;
     frames(60);
@@ -181,7 +181,7 @@ TEST_F(ItemTimers, RunFiveTimesAsFastInAFastBossBattleEvenWhenGreyed) {
 }
 
 TEST_F(ItemTimers, ExpTextAnimatesWhileExpUpRuns) {
-    startGame();
+    startLaterGame();
     auto* animator = find("PanelGame/ImageHeader/ImageExp/TextExp").getComponent<engine::Animator>();
     gm().dispExp();
     EXPECT_FALSE(animator->wasTriggered("isAttackUp"));
@@ -193,7 +193,7 @@ TEST_F(ItemTimers, ExpTextAnimatesWhileExpUpRuns) {
 using TapEffect = GameFixture;
 
 TEST_F(TapEffect, OnePerFrameAtTheFirstNewTouch) {
-    startGame();
+    startLaterGame();
     auto& input = engine::Input::of(engine());
     input.queueTouch(1, engine::TouchPhase::Began, {100, 200});
     input.queueTouch(2, engine::TouchPhase::Began, {800, 900});

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(StageFlow, FifteenMonstersAtMostFiveAtOnceThenTheBoss) {
-    startGame();
+    startLaterGame();
     bossSwitch(true);
     EXPECT_EQ(text("TextRemaining"), "残り15体");
     Spawned s = fellMonsters(6000);
@@ -76,7 +76,7 @@ TEST_F(StageFlow, FifteenMonstersAtMostFiveAtOnceThenTheBoss) {
 }
 
 TEST_F(StageFlow, WithTheSwitchOffMonstersKeepComingUntilItIsTurnedOn) {
-    startGame();
+    startLaterGame();
     Spawned s = fellMonsters(60 * 60, false);
     EXPECT_GT(s.distinct, 20u);
     EXPECT_GT(gm().defeatCnt, 15);
@@ -96,7 +96,7 @@ TEST_F(StageFlow, WithTheSwitchOffMonstersKeepComingUntilItIsTurnedOn) {
 }
 
 TEST_F(StageFlow, BossWinAdvancesRewardsAndRebuildsAfterSpawningResumes) {
-    startGame();
+    startLaterGame();
     callBoss();
     // Meanwhile a third character is owned and a fielded one is hurt.
     gm().dicCharaEntity.insertOrAssign("KESTRO", CharaEntity(5, 100, 300, 30, 10, 1, 100));
@@ -135,7 +135,7 @@ TEST_F(StageFlow, BossWinAdvancesRewardsAndRebuildsAfterSpawningResumes) {
 
 TEST_F(StageFlow, BossLossThenLineUpSpawningAndDialogTwoSecondsLater) {
     store->setInt("STAGE", 7);
-    startGame();
+    startLaterGame();
     callBoss();
     for (engine::GameObject* c : charas())
         scene().destroy(*c);
@@ -161,7 +161,7 @@ TEST_F(StageFlow, BossLossThenLineUpSpawningAndDialogTwoSecondsLater) {
 }
 
 TEST_F(StageFlow, BossStartWithNoCharacterIsLostInTheSameFrame) {
-    startGame();
+    startLaterGame();
     for (engine::GameObject* c : charas())
         scene().destroy(*c);
     frames(1);
@@ -175,7 +175,7 @@ TEST_F(StageFlow, BossStartWithNoCharacterIsLostInTheSameFrame) {
 
 TEST_F(StageFlow, FirstWinAtTheLastStageCongratulatesInsteadOfRewarding) {
     store->setInt("STAGE", 5000);
-    startGame();
+    startLaterGame();
     callBoss();
     fellBoss();
     EXPECT_EQ(gm().stage, 5000);
@@ -210,7 +210,7 @@ TEST_F(StageFlow, FirstWinAtTheLastStageCongratulatesInsteadOfRewarding) {
 TEST_F(StageFlow, SecondWinAtTheLastStageCountsAndRewards) {
     store->setInt("STAGE", 5000);
     store->setInt("MAXBOSS_CNT", 1);
-    startGame();
+    startLaterGame();
     callBoss();
     fellBoss();
     EXPECT_EQ(gm().stage, 5000);
@@ -223,7 +223,7 @@ TEST_F(StageFlow, SecondWinAtTheLastStageCountsAndRewards) {
 
 TEST_F(StageFlow, WinAtStage4999ReachesTheLastStageWithRewards) {
     store->setInt("STAGE", 4999);
-    startGame();
+    startLaterGame();
     callBoss();
     fellBoss();
     EXPECT_EQ(store->getInt("STAGE"), 5000);
@@ -232,7 +232,7 @@ TEST_F(StageFlow, WinAtStage4999ReachesTheLastStageWithRewards) {
 
 TEST_F(StageFlow, SpawnedUnitsTakeTheirStageStatsAndSprites) {
     store->setInt("STAGE", 1301);
-    startGame();
+    startLaterGame();
     engine::GameObject* zako = monsters().at(0);
     auto* unit = zako->getComponent<MonsterManager>();
     MonsterStats expected = zakoStats(1301);

@@ -125,15 +125,15 @@ TEST_F(FirstStart, WalksFromTheOverviewCardThroughEveryHint) {
     gm().tutorialFlg = Tutorial::PreChara;
     frames(1);
     EXPECT_EQ(gm().tutorialFlg, Tutorial::PostChara);
-    expectHint("PanelGame/ImageFooter/ButtonChara", {200, 330}, {570, 170}, "経験値で\nキャラをレベルアップ！",
-               {-150, 190});
+    expectHint("PanelGame/ImageFooter/ButtonChara", {200, 330}, {570, 170},
+               "経験値で\nキャラをレベルアップ！", {-150, 190});
     expectRemovedBy("ImageFooter/ButtonChara");
 
     gm().tutorialFlg = Tutorial::PreItem;
     frames(1);
     EXPECT_EQ(gm().tutorialFlg, Tutorial::PostItem);
-    expectHint("PanelGame/ImageFooter/ButtonItem", {-130, 400}, {550, 170}, "ゲットしたアイテムを\n使用できます。",
-               {-150, 190});
+    expectHint("PanelGame/ImageFooter/ButtonItem", {-130, 400}, {550, 170},
+               "ゲットしたアイテムを\n使用できます。", {-150, 190});
     expectRemovedBy("ImageFooter/ButtonItem");
 }
 
