@@ -40,6 +40,7 @@ void BM_FastBossBattleFrame(benchmark::State& state) {
     PlayerPrefsUtility::SaveDict(Common::CmnChara::KEY_CHARA_STATUS, table);
     store->setInt("STAGE", 1200);
     store->setInt("FAST_BATTLE", 1);
+    store->setInt("STARTUP_CNT", 1); // a later start: no tutorial
 
     engine::Engine engine({std::make_unique<engine::ManualClock>()});
     content::installGameSystems(engine);
