@@ -6,11 +6,7 @@
 namespace content {
 
 engine::TemplateRef effectTapTemplate() {
-    return engine::makeTemplate("EffectTap", [](engine::GameObject& root) {
-        root.enableRect();
-        root.setSizeDelta({120, 120});
-        addImage(root, {1, 1, 1, 0.8f}, "Images/effect_tap");
-    });
+    return imageTemplate("EffectTap", {120, 120}, {1, 1, 1, 0.8f}, "Images/effect_tap");
 }
 
 engine::TemplateRef imageMsgBoxTemplate() {

@@ -78,6 +78,9 @@ void buildGameScene(engine::Scene& scene) {
     engine::createMainCamera(scene);
 
     MainScreen main = buildMainScreen(scene);
+    // Tap effects are the controller's children and siblings draw in order:
+    // over the main screen, beneath the dialogs and the title.
+    controller.setAsLastSibling();
     Overlays overlays = buildOverlays(scene);
     buildTitle(scene, controller, *main.canvasGame);
     engine::GameObject& error = buildErrorScreen(scene);

@@ -31,8 +31,8 @@ engine::Button& buttonAt(engine::GameObject& root, const std::string& path) {
 }
 
 void setTemplates(CanvasGame& screen) {
-    screen.popupMagicDamagePrefab = popupMagicDamageTemplate(MagicPopupLook::Plain);
-    screen.popupMagicDamagePrefab2 = popupMagicDamageTemplate(MagicPopupLook::Large);
+    screen.popupMagicDamagePrefab = popupMagicDamageTemplate(PopupLook::Plain);
+    screen.popupMagicDamagePrefab2 = popupMagicDamageTemplate(PopupLook::Large);
     screen.effectAuraPrefab = effectAuraTemplate();
     screen.effectTabPrefab = effectTabTemplate();
     screen.effectExplodePrefab = effectExplodeTemplate();

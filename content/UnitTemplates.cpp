@@ -8,7 +8,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 // Units, popups and effects never take taps (the widgets' default): a tap on
 // them is a tap on the field.
@@ -45,34 +44,17 @@ Unit& addUnit(engine::GameObject& root, std::string name, std::initializer_list<
     return unit;
 }
 
-engine::TemplateRef effectTemplate(std::string name, std::string_view sprite, engine::Vec2 size,
-                                   engine::Color color) {
-    return engine::makeTemplate(std::move(name), [sprite, size, color](engine::GameObject& root) {
-        root.enableRect();
-        root.setSizeDelta(size);
-        addImage(root, color, sprite);
-    });
-}
-
-engine::TemplateRef dropTemplate(std::string name, std::string_view sprite) {
-    return engine::makeTemplate(std::move(name), [sprite](engine::GameObject& root) {
-        root.enableRect();
-        root.setSizeDelta({90, 90});
-        root.setLocalPosition({0, 60, 0});
-        addImage(root, colors::white, sprite);
-    });
+// Drop popups sit a little above where they are dropped.
+engine::TemplateRef dropTemplate(std::string name, std::string sprite) {
+    return imageTemplate(std::move(name), {90, 90}, colors::white, std::move(sprite), {0, 60});
 }
 
 } // namespace
 
-engine::TemplateRef popupDamageTemplate(DamagePopupLook look) {
-    bool large = look == DamagePopupLook::Large;
-    return engine::makeTemplate(large ? "PopupDamage2" : "PopupDamage", [large](engine::GameObject& root) {
-        root.enableRect();
-        root.setSizeDelta({240, 70});
-        root.setLocalPosition({0, large ? 110.0f : 90.0f, 0});
-        addText(root, {}, large ? 60 : 44);
-    });
+engine::TemplateRef popupDamageTemplate(PopupLook look) {
+    if (look == PopupLook::Large)
+        return textTemplate("PopupDamage2", {240, 70}, {0, 110}, 60);
+    return textTemplate("PopupDamage", {240, 70}, {0, 90}, 44);
 }
 
 engine::TemplateRef popupTicketTemplate() { return dropTemplate("PopupTicket", "Images/UI/ticket"); }
@@ -80,13 +62,13 @@ engine::TemplateRef popupItemAttackTemplate() { return dropTemplate("PopupItemAt
 engine::TemplateRef popupItemExpTemplate() { return dropTemplate("PopupItemExp", "Images/ItemExp"); }
 
 engine::TemplateRef charaObjectTemplate() {
-    engine::TemplateRef popup = popupDamageTemplate(DamagePopupLook::Large);
+    engine::TemplateRef popup = popupDamageTemplate(PopupLook::Large);
     engine::TemplateRef hit =
-        effectTemplate("EffectMonsDamage", "Images/UI/star", {90, 90}, {1, 0.9f, 0.5f, 1});
+        imageTemplate("EffectMonsDamage", {90, 90}, {1, 0.9f, 0.5f, 1}, "Images/UI/star");
     engine::TemplateRef hitUp =
-        effectTemplate("EffectMonsDamage2", "Images/UI/star", {120, 120}, {1, 0.4f, 0.3f, 1});
+        imageTemplate("EffectMonsDamage2", {120, 120}, {1, 0.4f, 0.3f, 1}, "Images/UI/star");
     engine::TemplateRef aura =
-        effectTemplate("EffectAttackUp", "Images/UI/ring", {200, 200}, {1, 0.3f, 0.2f, 0.6f});
+        imageTemplate("EffectAttackUp", {200, 200}, {1, 0.3f, 0.2f, 0.6f}, "Images/UI/ring");
     return engine::makeTemplate("CharaObject", [=](engine::GameObject& root) {
         auto& chara = addUnit<CharaManager>(root, "ImageChara", {"isAttack", "isWin", "isDied"},
                                             {0.3f, 0.85f, 0.35f, 1});
@@ -99,10 +81,10 @@ engine::TemplateRef charaObjectTemplate() {
 }
 
 engine::TemplateRef monsterObjectTemplate() {
-    engine::TemplateRef popup = popupDamageTemplate(DamagePopupLook::Plain);
-    engine::TemplateRef popup2 = popupDamageTemplate(DamagePopupLook::Large);
+    engine::TemplateRef popup = popupDamageTemplate(PopupLook::Plain);
+    engine::TemplateRef popup2 = popupDamageTemplate(PopupLook::Large);
     engine::TemplateRef hit =
-        effectTemplate("EffectCharaDamage", "Images/UI/star", {80, 80}, {1, 0.5f, 0.5f, 1});
+        imageTemplate("EffectCharaDamage", {80, 80}, {1, 0.5f, 0.5f, 1}, "Images/UI/star");
     engine::TemplateRef ticket = popupTicketTemplate();
     engine::TemplateRef itemAttack = popupItemAttackTemplate();
     engine::TemplateRef itemExp = popupItemExpTemplate();

@@ -71,4 +71,27 @@ void addAnimator(engine::GameObject& object, std::initializer_list<const char*> 
     }
 }
 
+// The local place is set once the copy hangs under its parent, so it is
+// relative to that parent's pivot.
+engine::TemplateRef imageTemplate(std::string name, engine::Vec2 size, engine::Color color,
+                                  std::string sprite, engine::Vec2 at) {
+    return engine::makeTemplate(std::move(name),
+                                [size, color, sprite = std::move(sprite), at](engine::GameObject& root) {
+                                    root.enableRect();
+                                    root.setSizeDelta(size);
+                                    root.setLocalPosition({at.x, at.y, 0});
+                                    addImage(root, color, sprite);
+                                });
+}
+
+engine::TemplateRef textTemplate(std::string name, engine::Vec2 size, engine::Vec2 at, int fontSize,
+                                 engine::Color color) {
+    return engine::makeTemplate(std::move(name), [size, at, fontSize, color](engine::GameObject& root) {
+        root.enableRect();
+        root.setSizeDelta(size);
+        root.setLocalPosition({at.x, at.y, 0});
+        addText(root, {}, fontSize, color);
+    });
+}
+
 } // namespace content

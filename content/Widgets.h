@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,5 +48,15 @@ engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec
 
 // Animation states entered by their triggers; each plays once, then idles.
 void addAnimator(engine::GameObject& object, std::initializer_list<const char*> triggers);
+
+// Factories whose copy is one rect of that size at that local place, with one
+// image, or one text whose content the code sets.
+engine::TemplateRef imageTemplate(std::string name, engine::Vec2 size, engine::Color color,
+                                  std::string sprite, engine::Vec2 at = {});
+engine::TemplateRef textTemplate(std::string name, engine::Vec2 size, engine::Vec2 at, int fontSize,
+                                 engine::Color color = colors::white);
+
+// Two looks of a damage number: plain, and larger for the second look.
+enum class PopupLook { Plain, Large };
 
 } // namespace content

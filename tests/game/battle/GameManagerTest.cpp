@@ -1,13 +1,18 @@
 #include "GameFixture.h"
 
 #include "engine/media/Animator.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/media/RecordingAudioBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/NumberFormat.h"
 #include "game/data/CmnChara.h"
 #include "game/data/PlayerPrefsUtility.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using Common::CmnChara;
 
@@ -61,6 +66,32 @@ TEST_F(StartUp, LaterStartKeepsTheTableAndShowsTheStoredHeader) {
     EXPECT_EQ(text("PanelGame/ImageBossMedal/Text"), "3");
     EXPECT_TRUE(toggle("ToggleFastBattle").isOn());
     EXPECT_FALSE(toggle("ToggleBossBattle").isOn());
+}
+
+TEST_F(StartUp, StartButtonSwapsTheOpeningMusicForTheMainAndSetsTheStoredVolumes) {
+    auto& mixer = engine::AudioMixer::of(engine());
+    auto& audio = static_cast<engine::RecordingAudioBackend&>(mixer.backend());
+    EXPECT_EQ(audio.playingClip("bgm_opening").size(), 1u);
+    EXPECT_EQ(mixer.getFloat("BGMVol"), 0.0f); // nothing stored yet
+    store->setFloat("VOL_BGM", -12.0f);
+    store->setFloat("VOL_SE", -3.5f);
+    store->setFloat("VOL_GACHA", -20.0f);
+    pressStart();
+    EXPECT_TRUE(gm().isStartPushed);
+    EXPECT_TRUE(audio.playingClip("bgm_opening").empty());
+    EXPECT_EQ(audio.playingClip("bgm_main").size(), 1u);
+    EXPECT_EQ(mixer.getFloat("BGMVol"), -12.0f);
+    EXPECT_EQ(mixer.getFloat("SEVol"), -3.5f);
+    EXPECT_EQ(mixer.getFloat("GachaVol"), -20.0f);
+}
+
+TEST_F(StartUp, MainPanelFitsTheSafeArea) {
+    engine::Screen::setSafeArea({40, 60, 1000, 1800});
+    startLaterGame();
+    engine::Screen::resetSafeArea();
+    engine::GameObject& panel = find("PanelGame");
+    EXPECT_EQ(panel.anchorMin(), (engine::Vec2{40.0f / 1080, 60.0f / 1920}));
+    EXPECT_EQ(panel.anchorMax(), (engine::Vec2{1040.0f / 1080, 1860.0f / 1920}));
 }
 
 TEST_F(StartUp, NothingRunsBeforeTheStartButton) {
@@ -208,6 +239,30 @@ TEST_F(TapEffect, OnePerFrameAtTheFirstNewTouch) {
     EXPECT_EQ(controller.childCount(), 1u); // an ending touch makes none
     seconds(1.1);
     EXPECT_EQ(controller.childCount(), 0u);
+}
+
+// Siblings draw in order, each parent before its children.
+void drawOrder(const engine::GameObject& object, std::vector<const engine::GameObject*>& out) {
+    out.push_back(&object);
+    for (const auto& child : object.children())
+        drawOrder(*child, out);
+}
+
+TEST_F(TapEffect, DrawsOverTheMainScreenAndBeneathTheDialogs) {
+    startLaterGame();
+    engine::Input::of(engine()).queueTouch(1, engine::TouchPhase::Began, {540, 960});
+    frames(1);
+    ASSERT_EQ(find("GameManager").childCount(), 1u);
+    std::vector<const engine::GameObject*> order;
+    drawOrder(scene().root(), order);
+    auto at = [&](const engine::GameObject& o) {
+        return std::find(order.begin(), order.end(), &o) - order.begin();
+    };
+    const auto effect = at(*find("GameManager").child(0));
+    const engine::GameObject& mainScreen = find("CanvasGame");
+    for (auto i = static_cast<std::size_t>(effect); i < order.size(); ++i)
+        EXPECT_FALSE(order[i]->isChildOf(mainScreen)) << order[i]->path(); // the background hid it
+    EXPECT_LT(effect, at(find("CanvasLose")));
 }
 
 } // namespace

@@ -38,6 +38,11 @@ protected:
         s.distinct = all.size();
         return s;
     }
+    // The first start, with its overview card closed: 5 monsters a stage.
+    void startFirstGame() {
+        startGame();
+        find("ClickTutorialScreen").getComponent<engine::Button>()->pointerClick({});
+    }
     // Straight to the boss: the stage's count is taken as defeated.
     void callBoss() {
         bossSwitch(true);
@@ -55,14 +60,26 @@ protected:
     }
 };
 
-TEST_F(StageFlow, FifteenMonstersAtMostFiveAtOnceThenTheBoss) {
-    startLaterGame();
+struct CountCase {
+    bool firstStart;
+    std::int32_t count;
+};
+
+class StageCount : public StageFlow, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(StageCount, TheStagesMonstersAtMostFiveAtOnceThenTheBoss) {
+    const CountCase& c = GetParam();
+    if (c.firstStart)
+        startFirstGame();
+    else
+        startLaterGame();
     bossSwitch(true);
-    EXPECT_EQ(text("TextRemaining"), "残り15体");
+    frames(1);
+    EXPECT_EQ(text("TextRemaining"), "残り" + std::to_string(c.count) + "体");
     Spawned s = fellMonsters(6000);
-    EXPECT_EQ(s.distinct, 15u);
+    EXPECT_EQ(s.distinct, static_cast<std::size_t>(c.count));
     EXPECT_LE(s.mostAtOnce, 5u);
-    EXPECT_EQ(gm().appearCnt, 15);
+    EXPECT_EQ(gm().appearCnt, c.count);
     ASSERT_TRUE(gm().isBossBattle);
     EXPECT_FALSE(gm().canDispZako);
     EXPECT_EQ(text("TextRemaining"), "挑戦OK!!");
@@ -74,6 +91,8 @@ TEST_F(StageFlow, FifteenMonstersAtMostFiveAtOnceThenTheBoss) {
     seconds(2.1);
     EXPECT_EQ(find("PanelGame").find("BossBattle"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, StageCount, ::testing::Values(CountCase{false, 15}, CountCase{true, 5}));
 
 TEST_F(StageFlow, WithTheSwitchOffMonstersKeepComingUntilItIsTurnedOn) {
     startLaterGame();
@@ -158,6 +177,16 @@ TEST_F(StageFlow, BossLossThenLineUpSpawningAndDialogTwoSecondsLater) {
     EXPECT_FALSE(gm().bossObject.alive());
     EXPECT_EQ(gm().stage, 7);
     EXPECT_EQ(store->getInt("TICKET"), 0);
+}
+
+TEST_F(StageFlow, FirstStartsLostBossBattleAlsoCountsFifteen) {
+    startFirstGame();
+    callBoss();
+    for (engine::GameObject* c : charas())
+        scene().destroy(*c);
+    frames(2);
+    EXPECT_FALSE(gm().isBossBattle);
+    EXPECT_EQ(gm().stageEnemyCnt, 15);
 }
 
 TEST_F(StageFlow, BossStartWithNoCharacterIsLostInTheSameFrame) {
