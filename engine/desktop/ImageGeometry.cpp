@@ -103,7 +103,7 @@ std::optional<UprightImage> uprightImage(const std::array<Vec2, 4>& c, const Ima
     auto [u0, v0, u1, v1] = straightPart(fill);
     auto x = [&](float u) { return c[0].x + across.x * u; };
     auto y = [&](float v) { return c[0].y + up.y * v; };
-    UprightImage image{coveredRect(x(0), y(0), x(1), y(1)), {}, across.x < 0, up.y > 0};
+    UprightImage image{coveredRect(x(0), y(0), x(1), y(1)), {}, across.x<0, up.y> 0};
     if (u1 > u0 && v1 > v0)
         image.shown = coveredRect(x(u0), y(v0), x(u1), y(v1));
     return image;

@@ -35,6 +35,15 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+ImageFill fillOf(const Image& image) {
+    return {image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount()};
+}
+
 // Where the text's block sits in its box, by the anchor's row and column.
 SDL_FRect placeText(const SDL_FRect& box, float w, float h, TextAnchor anchor) {
     int index = static_cast<int>(anchor);
@@ -45,7 +54,7 @@ SDL_FRect placeText(const SDL_FRect& box, float w, float h, TextAnchor anchor) {
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font)
-    : m_renderer(renderer), m_text(renderer, std::move(font)) {}
+    : m_renderer(renderer), m_text(renderer, std::move(font)), m_spriteTextures(renderer) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -80,56 +89,98 @@ void SceneRenderer::draw(Engine& engine) {
     SDL_SetRenderDrawColor(m_renderer, letterboxColour.r, letterboxColour.g, letterboxColour.b,
                            letterboxColour.a);
     SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawColor(m_renderer, screenColour.r, screenColour.g, screenColour.b, screenColour.a);
-    SDL_FRect screen{m_box.offsetX, m_box.offsetY, m_box.width, m_box.height};
-    SDL_RenderFillRectF(m_renderer, &screen);
     m_camera = Camera::main(engine.scene());
     m_sprites = &Sprites::of(engine);
     m_focused.reset();
     // Nothing draws into the bars: the whole scene is clipped to the screen.
-    drawObject(engine.scene().root(), Screen::fullScreen());
+    collect(engine.scene().root(), Screen::fullScreen());
+    auto cover = lastCover();
+    if (!cover) {
+        SDL_SetRenderDrawColor(m_renderer, screenColour.r, screenColour.g, screenColour.b, screenColour.a);
+        SDL_FRect screen{m_box.offsetX, m_box.offsetY, m_box.width, m_box.height};
+        SDL_RenderFillRectF(m_renderer, &screen);
+    }
+    drawItems(cover.value_or(0));
+    m_items.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_text.endFrame();
-    std::erase_if(m_textures, [](const auto& e) { return e.second.sprite.expired(); });
+    m_spriteTextures.endFrame();
     m_camera = nullptr;
 }
 
-void SceneRenderer::drawObject(const GameObject& object, std::optional<Rect> clip) {
+void SceneRenderer::collect(const GameObject& object, std::optional<Rect> clip) {
     if (!object.activeSelf())
         return;
     for (auto& component : object.components()) {
         if (auto* field = dynamic_cast<InputField*>(component.get()); field && field->isFocused())
             m_focused = field;
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->enabled() || !applyClip(clip))
-            continue;
-        if (auto* image = dynamic_cast<Image*>(graphic))
-            drawImage(*image);
-        else if (auto* text = dynamic_cast<Text*>(graphic))
-            drawText(*text);
+        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->enabled())
+            m_items.push_back({graphic, clip});
     }
     // A scroll list's viewport clips everything below it.
     if (object.getComponent<ScrollRect>())
         clip = intersect(clip, worldBounds(object));
     for (auto& child : object.children())
-        drawObject(*child, clip);
+        collect(*child, clip);
 }
 
-bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
-    m_clip.reset();
-    if (!clip) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        return true;
+void SceneRenderer::drawItems(std::size_t first) {
+    m_drawn = 0;
+    for (std::size_t i = first; i < m_items.size(); ++i) {
+        const DrawItem& item = m_items[i];
+        if (!applyClip(item.clip))
+            continue;
+        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            drawImage(*image);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            drawText(*text);
+        ++m_drawn;
     }
+}
+
+std::optional<std::size_t> SceneRenderer::lastCover() {
+    for (std::size_t i = m_items.size(); i-- > 0;)
+        if (hidesBelow(m_items[i]))
+            return i;
+    return std::nullopt;
+}
+
+bool SceneRenderer::hidesBelow(const DrawItem& item) {
+    auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || toByte(image->color().a) < 255 || !m_spriteTextures.opaque(image->sprite(), *m_sprites))
+        return false;
+    // A flat image's pixels replace what is below only when they are not added or multiplied.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(m_renderer, &mode);
+    if (!image->sprite() && mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)
+        return false;
+    // It must cover the whole screen, so an image filling a scroll list's
+    // viewport hides nothing outside it.
+    auto screen = clipPixels(Screen::fullScreen());
+    auto clip = clipPixels(item.clip);
+    auto upright = uprightImage(pixelCorners(*image), fillOf(*image));
+    if (!screen || !clip || !upright || !(upright->shown == upright->whole))
+        return false;
+    const PixelRect& r = upright->shown;
+    return contains(*clip, *screen) && contains({r.x, r.y, r.w, r.h}, *screen);
+}
+
+std::optional<SDL_Rect> SceneRenderer::clipPixels(const std::optional<Rect>& clip) const {
+    if (!clip)
+        return std::nullopt;
     Vec2 a = toPixels({clip->x, clip->yMax()}), b = toPixels({clip->xMax(), clip->y});
     SDL_Rect r{static_cast<int>(std::floor(std::min(a.x, b.x))),
                static_cast<int>(std::floor(std::min(a.y, b.y))), 0, 0};
     r.w = static_cast<int>(std::ceil(std::max(a.x, b.x))) - r.x;
     r.h = static_cast<int>(std::ceil(std::max(a.y, b.y))) - r.y;
-    if (r.w <= 0 || r.h <= 0)
+    return r;
+}
+
+bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
+    m_clip = clipPixels(clip);
+    if (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))
         return false;
-    m_clip = r;
-    SDL_RenderSetClipRect(m_renderer, &r);
+    SDL_RenderSetClipRect(m_renderer, m_clip ? &*m_clip : nullptr);
     return true;
 }
 
@@ -138,75 +189,59 @@ Vec2 SceneRenderer::toPixels(Vec2 world) const {
     return m_box.toWindow(screen);
 }
 
-const SceneRenderer::SpriteTexture* SceneRenderer::textureFor(const SpriteRef& sprite) {
-    if (!sprite)
-        return nullptr;
-    auto it = m_textures.find(sprite.get());
-    if (it != m_textures.end() && !it->second.sprite.expired())
-        return &it->second;
-    SpriteTexture entry{sprite, nullptr};
-    auto pixels = m_sprites->pixels(*sprite);
-    if (pixels && pixels->width > 0 && pixels->height > 0 &&
-        pixels->rgba.size() >=
-            static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height)) {
-        entry.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
-                                              pixels->width, pixels->height));
-        if (entry.texture) {
-            SDL_UpdateTexture(entry.texture.get(), nullptr, pixels->rgba.data(), pixels->width * 4);
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-            entry.opaque = std::all_of(pixels->rgba.begin(), pixels->rgba.end(),
-                                       [](std::uint32_t p) { return (p & 0xff) == 0xff; });
-        }
-    }
-    return &m_textures.insert_or_assign(sprite.get(), std::move(entry)).first->second;
+std::array<Vec2, 4> SceneRenderer::pixelCorners(const Image& image) const {
+    auto corners = worldCorners(image.gameObject());
+    for (auto& c : corners)
+        c = toPixels(c);
+    return corners;
 }
 
 void SceneRenderer::drawImage(const Image& image) {
     Color colour = image.color();
     if (colour.a <= 0)
         return;
-    auto corners = worldCorners(image.gameObject());
-    for (auto& c : corners)
-        c = toPixels(c);
-    ImageFill fill{image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
-                   image.fillAmount()};
-    // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
-    const SpriteTexture* texture = textureFor(image.sprite());
-    if (texture && !texture->texture)
-        texture = nullptr;
+    auto corners = pixelCorners(image);
+    ImageFill fill = fillOf(image);
     SDL_Color tint = toSdl(colour);
     // Rasterising triangles costs many times a rectangle copy on the
     // software renderer, so only rotated images and pies take that path.
-    if (auto upright = uprightImage(corners, fill))
-        drawUpright(*upright, texture, tint);
-    else
-        drawTriangles(imageTriangles(corners, fill), texture ? texture->texture.get() : nullptr, tint);
+    if (auto upright = uprightImage(corners, fill); upright && drawUpright(*upright, image.sprite(), tint))
+        return;
+    drawTriangles(imageTriangles(corners, fill),
+                  m_spriteTextures.get(image.sprite(), *m_sprites, 0, 0).texture, tint);
 }
 
-void SceneRenderer::drawUpright(const UprightImage& image, const SpriteTexture* texture, SDL_Color tint) {
+bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& sprite, SDL_Color tint) {
     const PixelRect& shown = image.shown;
     if (shown.empty())
-        return;
+        return true;
     SDL_Rect part{shown.x, shown.y, shown.w, shown.h};
-    if (!texture) {
-        SDL_SetRenderDrawColor(m_renderer, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRect(m_renderer, &part);
-        return;
-    }
+    SDL_Rect whole{image.whole.x, image.whole.y, image.whole.w, image.whole.h};
     // A fill cuts the copy with the clip, so the sprite keeps its full size.
     bool cut = !(shown == image.whole);
+    bool clipped = cut || (m_clip && !contains(*m_clip, whole));
+    auto texture =
+        m_spriteTextures.get(sprite, *m_sprites, whole.w, whole.h,
+                             clipped ? SpriteTextures::Scale::Now : SpriteTextures::Scale::WhenSteady);
+    // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
+    if (!texture.texture) {
+        SDL_SetRenderDrawColor(m_renderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(m_renderer, &part);
+        return true;
+    }
+    if (clipped && !texture.clipsExactly)
+        return false;
     if (cut) {
         SDL_Rect clip = part;
         if (m_clip && !SDL_IntersectRect(&*m_clip, &part, &clip))
-            return;
+            return true;
         SDL_RenderSetClipRect(m_renderer, &clip);
     }
-    SDL_Texture* t = texture->texture.get();
+    SDL_Texture* t = texture.texture;
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
-    SDL_SetTextureBlendMode(t, texture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect whole{image.whole.x, image.whole.y, image.whole.w, image.whole.h};
+    // An opaque copy can overwrite: blending it would give the same pixels, slower.
+    SDL_SetTextureBlendMode(t, texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int flip = (image.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (image.mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip)
         SDL_RenderCopyEx(m_renderer, t, nullptr, &whole, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -214,6 +249,7 @@ void SceneRenderer::drawUpright(const UprightImage& image, const SpriteTexture* 
         SDL_RenderCopy(m_renderer, t, nullptr, &whole);
     if (cut)
         SDL_RenderSetClipRect(m_renderer, m_clip ? &*m_clip : nullptr);
+    return true;
 }
 
 void SceneRenderer::drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture,

@@ -5,12 +5,13 @@
 #include "engine/desktop/ImageGeometry.h"
 #include "engine/desktop/Letterbox.h"
 #include "engine/desktop/SdlHandles.h"
+#include "engine/desktop/SpriteTextures.h"
 #include "engine/desktop/TextCache.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/Rect.h"
 
+#include <array>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class Graphic;
 class Image;
 class InputField;
 class Scene;
@@ -55,23 +57,34 @@ public:
 
     // Draws the scene now into the renderer's target.
     void draw(Engine& engine);
+    // Graphics the last frame drew; those hidden under an opaque image that
+    // covers them are left out.
+    std::size_t drawnGraphics() const { return m_drawn; }
 
     void render(Engine& engine) override;
     void afterFrame(Engine& engine) override;
-    void onSceneLoaded(Engine&) override { m_textures.clear(); }
+    void onSceneLoaded(Engine&) override { m_spriteTextures.clear(); }
 
 private:
-    struct SpriteTexture {
-        std::weak_ptr<const Sprite> sprite;
-        sdl::Texture texture;
-        bool opaque = false; // every pixel fully opaque: drawn untinted, no blending needed
+    // A graphic to draw and the world rect it is clipped to.
+    struct DrawItem {
+        const Graphic* graphic;
+        std::optional<Rect> clip;
     };
-    void drawObject(const GameObject& object, std::optional<Rect> clip);
+    void collect(const GameObject& object, std::optional<Rect> clip);
+    void drawItems(std::size_t first);
+    // The last graphic that hides everything drawn before it, the screen's
+    // backdrop included: an opaque, upright image covering its whole clip.
+    // What it hides is not drawn.
+    std::optional<std::size_t> lastCover();
+    bool hidesBelow(const DrawItem& item);
+    std::optional<SDL_Rect> clipPixels(const std::optional<Rect>& clip) const;
+    std::array<Vec2, 4> pixelCorners(const Image& image) const;
     void drawImage(const Image& image);
-    void drawUpright(const UprightImage& image, const SpriteTexture* texture, SDL_Color tint);
+    // False when it cannot be drawn exactly as a rectangle.
+    bool drawUpright(const UprightImage& image, const SpriteRef& sprite, SDL_Color tint);
     void drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture, SDL_Color tint);
     void drawText(const Text& text);
-    const SpriteTexture* textureFor(const SpriteRef& sprite);
     bool applyClip(const std::optional<Rect>& clip);
     Vec2 toPixels(Vec2 world) const;
     bool capture(const std::filesystem::path& file);
@@ -79,11 +92,13 @@ private:
     SDL_Renderer* m_renderer;
     TextCache m_text;
     Letterbox m_box;
-    Camera* m_camera = nullptr; // for the length of a draw
-    std::optional<SDL_Rect> m_clip; // the renderer's clip, in output pixels
+    Camera* m_camera = nullptr;         // for the length of a draw
+    std::optional<SDL_Rect> m_clip;     // the renderer's clip, in output pixels
     std::vector<SDL_Vertex> m_vertices; // reused so a frame allocates nothing
+    std::vector<DrawItem> m_items;      // for the length of a draw
+    std::size_t m_drawn = 0;
     Sprites* m_sprites = nullptr;
-    std::map<const Sprite*, SpriteTexture> m_textures;
+    SpriteTextures m_spriteTextures;
     bool m_drawing = true;
     bool m_presenting = true;
     bool m_drewThisFrame = false;

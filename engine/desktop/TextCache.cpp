@@ -3,10 +3,16 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
 namespace {
+// Bounds on what stays cached after its frame: a screenful of texts many
+// times over, and 16 MB of pixels.
+constexpr std::size_t maxEntries = 512;
+constexpr std::size_t maxPixels = 4 << 20;
+
 int wrappedAlign(TextAnchor anchor) {
     switch (anchor) {
     case TextAnchor::UpperCenter:
@@ -53,10 +59,11 @@ TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrap
     pixelSize = std::clamp(pixelSize, 1, 512);
     Key key{text, pixelSize, std::max(wrapWidth, 0), wrappedAlign(anchor)};
     if (auto it = m_entries.find(key); it != m_entries.end()) {
-        it->second.used = true;
+        it->second.lastUsed = m_frame;
         return {it->second.texture.get(), it->second.width, it->second.height};
     }
     Cached cached;
+    cached.lastUsed = m_frame;
     TTF_Font* f = text.empty() ? nullptr : font(pixelSize);
     if (f) {
         TTF_SetFontWrappedAlign(f, key.align);
@@ -67,6 +74,7 @@ TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrap
             cached.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
             cached.width = surface->w;
             cached.height = surface->h;
+            m_pixels += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
         }
     }
     Entry entry{cached.texture.get(), cached.width, cached.height};
@@ -75,9 +83,24 @@ TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrap
 }
 
 void TextCache::endFrame() {
-    std::erase_if(m_entries, [](const auto& e) { return !e.second.used; });
-    for (auto& [key, cached] : m_entries)
-        cached.used = false;
+    if (m_entries.size() > maxEntries || m_pixels > maxPixels)
+        evict();
+    ++m_frame;
+}
+
+void TextCache::evict() {
+    // Oldest first; what this frame drew stays, even past the bounds.
+    std::vector<std::map<Key, Cached>::iterator> old;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (it->second.lastUsed < m_frame)
+            old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (m_entries.size() <= maxEntries && m_pixels <= maxPixels)
+            break;
+        m_pixels -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height);
+        m_entries.erase(it);
+    }
 }
 
 } // namespace engine

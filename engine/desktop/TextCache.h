@@ -11,9 +11,11 @@
 
 namespace engine {
 
-// Rendered lines of text as white textures, tinted when drawn. Fonts are
-// opened once per pixel size; a texture not drawn for a while is freed, so
-// changing numbers don't pile up. SDL_ttf keeps the glyph cache per font.
+// Rendered lines of text as white textures, tinted when drawn, so a colour
+// change costs nothing. Fonts are opened once per pixel size. Textures stay
+// while they fit in the cache, so numbers that come back (damage, timers)
+// are not rendered again; past the bounds the least recently drawn go
+// first. SDL_ttf keeps the glyph cache per font.
 class TextCache {
 public:
     struct Entry {
@@ -27,7 +29,7 @@ public:
     bool hasFont() const { return m_face.has_value(); }
     // Lines broken at "\n" and wrapped at wrapWidth pixels (0: no wrap).
     Entry get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor);
-    // Frees the textures not drawn since the last call.
+    // Ends a frame: frees the least recently drawn textures beyond the bounds.
     void endFrame();
     std::size_t size() const { return m_entries.size(); }
 
@@ -43,14 +45,17 @@ private:
         sdl::Texture texture;
         int width = 0;
         int height = 0;
-        bool used = true;
+        std::uint64_t lastUsed = 0;
     };
     TTF_Font* font(int pixelSize);
+    void evict();
 
     SDL_Renderer* m_renderer;
     std::optional<FontFace> m_face;
     std::map<int, sdl::Font> m_fonts;
     std::map<Key, Cached> m_entries;
+    std::uint64_t m_frame = 0;
+    std::size_t m_pixels = 0; // of all cached textures
 };
 
 } // namespace engine

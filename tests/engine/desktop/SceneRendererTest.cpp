@@ -4,7 +4,10 @@
 #include "engine/desktop/FontLookup.h"
 #include "engine/desktop/ImageGeometry.h"
 #include "engine/desktop/Letterbox.h"
+#include "engine/desktop/SpriteTextures.h"
+#include "engine/desktop/TextCache.h"
 #include "engine/media/Media.h"
+#include "engine/media/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -198,6 +201,309 @@ TEST_F(RenderFixture, WideOutputIsLetterboxedWithBarsAtTheSides) {
     expectColour(pixel({50, 240}), {0, 0, 0}, "left bar");
     expectColour(pixel({430, 240}), {0, 0, 0}, "right bar");
     expectColour(pixel({240, 240}), {255, 255, 255}, "screen");
+}
+
+// A sprite of w × h pixels, 0xRRGGBBAA each, row by row from the top.
+engine::SpriteRef spriteOf(int w, int h, std::vector<std::uint32_t> rgba) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    auto pixels = std::make_shared<engine::SpritePixels>();
+    pixels->width = w;
+    pixels->height = h;
+    pixels->rgba = std::move(rgba);
+    sprite->pixels = pixels;
+    sprite->width = w;
+    sprite->height = h;
+    return sprite;
+}
+
+engine::SpriteRef solid(std::uint32_t rgba) { return spriteOf(2, 2, std::vector<std::uint32_t>(4, rgba)); }
+
+TEST_F(RenderFixture, ImageFollowsItsSpriteSizeAndPlaceFromFrameToFrame) {
+    // Frames repeat so that each change is seen by a cached, already scaled
+    // copy as well as by the first draw.
+    auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
+    img.setSprite(solid(0xff0000ffu));
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        expectColour(at(centre), {255, 0, 0}, "first sprite");
+    }
+    img.setSprite(solid(0x00ff00ffu));
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        expectColour(at(centre), {0, 255, 0}, "changed sprite");
+    }
+    img.gameObject().setSizeDelta({800, 800});
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        expectColour(at(centre + Vec2{350, 350}), {0, 255, 0}, "grown image");
+    }
+    img.gameObject().setAnchoredPosition({0, 600});
+    img.setColor({0, 0, 1, 0.5f}); // a tint over a cached copy, half see-through
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        expectColour(at(centre), {24, 24, 32}, "the old place");
+        expectColour(at(centre + Vec2{0, 600}), {12, 12, 16}, "moved and tinted");
+    }
+}
+
+TEST_F(RenderFixture, TransparentSpritePixelsStayTransparentOnceScaled) {
+    // Left column opaque red, right column fully transparent.
+    auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
+    img.setSprite(spriteOf(2, 1, {0xff0000ffu, 0xff000000u}));
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        expectColour(at(centre + Vec2{-150, 0}), {255, 0, 0}, "opaque half");
+        expectColour(at(centre + Vec2{150, 0}), {24, 24, 32}, "transparent half");
+    }
+}
+
+TEST_F(RenderFixture, MirroredAndRotatedImagesShowTheirSprite) {
+    // Red on the left, blue on the right.
+    struct Case {
+        Vec2 scale;
+        float rotation;
+        Rgb left, right;
+    } cases[] = {
+        {{1, 1}, 0, {255, 0, 0}, {0, 0, 255}},
+        {{-1, 1}, 0, {0, 0, 255}, {255, 0, 0}},
+        {{1, -1}, 0, {255, 0, 0}, {0, 0, 255}},
+        {{1, 1}, 180, {0, 0, 255}, {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        m_engine->loadScene(nullptr);
+        m_canvas = &engine::createCanvas(m_engine->scene(), "Canvas");
+        auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
+        img.setSprite(spriteOf(2, 1, {0xff0000ffu, 0x0000ffffu}));
+        img.gameObject().setLocalScale({c.scale.x, c.scale.y, 1});
+        img.gameObject().setLocalRotation(c.rotation);
+        SCOPED_TRACE(testing::Message() << c.scale.x << "," << c.scale.y << " " << c.rotation);
+        for (int frame = 0; frame < 2; ++frame) {
+            draw();
+            expectColour(at(centre + Vec2{-150, 0}), c.left, "left");
+            expectColour(at(centre + Vec2{150, 0}), c.right, "right");
+        }
+    }
+}
+
+TEST_F(RenderFixture, FilledSpriteShowsOnlyItsPartOfTheWholePicture) {
+    // Red left half, blue right half: a fill keeps the picture in place and cuts it.
+    auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
+    img.setSprite(spriteOf(4, 1, {0xff0000ffu, 0xff0000ffu, 0x0000ffffu, 0x0000ffffu}));
+    img.setType(engine::ImageType::Filled);
+    img.setFillMethod(engine::FillMethod::Horizontal);
+    img.setFillOrigin(1);
+    img.setFillAmount(0.75f);
+    for (int frame = 0; frame < 2; ++frame) {
+        draw();
+        expectColour(at(centre + Vec2{-170, 0}), {24, 24, 32}, "cut quarter");
+        expectColour(at(centre + Vec2{-60, 0}), {255, 0, 0}, "shown red");
+        expectColour(at(centre + Vec2{120, 0}), {0, 0, 255}, "shown blue");
+    }
+}
+
+TEST_F(RenderFixture, OnlyAnOpaqueImageOverTheWholeScreenHidesWhatIsBelow) {
+    struct Case {
+        const char* name;
+        Color colour;
+        std::uint32_t pixel; // of the covering sprite; 0 for a flat image
+        bool inViewport;
+        bool hides;
+    } cases[] = {
+        {"flat", {0, 1, 0, 1}, 0, false, true},
+        {"opaque sprite", {1, 1, 1, 1}, 0x00ff00ffu, false, true},
+        {"see-through colour", {0, 1, 0, 0.5f}, 0, false, false},
+        {"see-through sprite", {1, 1, 1, 1}, 0x00ff0080u, false, false},
+        {"inside a scroll list", {0, 1, 0, 1}, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_engine->loadScene(nullptr);
+        m_canvas = &engine::createCanvas(m_engine->scene(), "Canvas");
+        image({200, 200}, {0, -800}, {1, 0, 0, 1}); // below the cover, and outside any viewport
+        GameObject* parent = nullptr;
+        if (c.inViewport) {
+            parent = &box({400, 400}, {0, 0});
+            parent->addComponent<engine::ScrollRect>();
+        }
+        auto& cover = image({1080, 1920}, {0, 0}, c.colour, parent);
+        if (c.pixel)
+            cover.setSprite(solid(c.pixel));
+        draw();
+        EXPECT_EQ(m_renderer->drawnGraphics(), c.hides ? 1u : 2u);
+        if (c.inViewport)
+            expectColour(at({540, 160}), {255, 0, 0}, "outside the viewport");
+    }
+}
+
+TEST_F(RenderFixture, TextWhoseContentOrColourChangesIsRedrawn) {
+    GameObject& o = box({1000, 300}, {0, 0});
+    auto& text = o.addComponent<engine::Text>();
+    text.setFontSize(160);
+    text.setAlignment(engine::TextAnchor::MiddleCenter);
+    auto lit = [&] {
+        int n = 0;
+        for (int x = 0; x < 270; ++x)
+            for (int y = 200; y < 280; ++y)
+                n += pixel({static_cast<float>(x), static_cast<float>(y)}).r > 128;
+        return n;
+    };
+    text.setText("1");
+    draw();
+    int one = lit();
+    text.setText("1111");
+    draw();
+    EXPECT_GT(lit(), one * 3);
+    text.setText("1"); // cached from before
+    draw();
+    EXPECT_EQ(lit(), one);
+    text.setColor({0, 0, 1, 1});
+    draw();
+    EXPECT_EQ(lit(), 0);
+}
+
+TEST(TextCache, KeepsTextsAcrossFramesWithinItsBound) {
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        engine::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        engine::TextCache cache(renderer.get(), engine::findFont());
+        auto get = [&](const std::string& s) { return cache.get(s, 12, 0, engine::TextAnchor::UpperLeft); };
+        auto first = get("7");
+        cache.endFrame();
+        EXPECT_EQ(get("7").texture, first.texture) << "a number that comes back is not rendered again";
+        // A damage popup's numbers, ten a frame, for many frames.
+        for (int frame = 0; frame < 200; ++frame) {
+            for (int i = 0; i < 10; ++i)
+                get(std::to_string(1000 + frame * 10 + i));
+            get("header"); // drawn every frame
+            cache.endFrame();
+            ASSERT_LE(cache.size(), 512u);
+        }
+        std::size_t size = cache.size();
+        get("header");
+        EXPECT_EQ(cache.size(), size) << "the text drawn every frame stays";
+        get("1000");
+        EXPECT_EQ(cache.size(), size + 1) << "the oldest went first";
+    }
+    TTF_Quit();
+}
+
+TEST(SpriteTextures, ScalesACopyOnlyForASizeDrawnAgainAndFreesItWhenUnused) {
+    engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    engine::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    engine::Engine engine({std::make_unique<engine::ManualClock>(), 50});
+    engine::installMedia(engine);
+    auto& sprites = engine::Sprites::of(engine);
+    engine::SpriteTextures textures(renderer.get());
+    auto sprite = solid(0xffffffffu);
+    auto natural = textures.get(sprite, sprites, 2, 2).texture;
+    ASSERT_TRUE(natural);
+    EXPECT_TRUE(textures.opaque(sprite, sprites));
+
+    // A growing popup: a new size each frame, never worth a copy.
+    for (int size = 10; size < 20; ++size) {
+        EXPECT_EQ(textures.get(sprite, sprites, size, size).texture, natural);
+        textures.endFrame();
+    }
+    EXPECT_EQ(textures.scaledCount(), 0u);
+
+    // A steady size gets its copy from the second frame on.
+    textures.get(sprite, sprites, 40, 30);
+    textures.endFrame();
+    SDL_Texture* copy = textures.get(sprite, sprites, 40, 30).texture;
+    EXPECT_NE(copy, natural);
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(textures.scaledCount(), 1u);
+
+    for (int frame = 0; frame < 200; ++frame)
+        textures.endFrame();
+    EXPECT_EQ(textures.scaledCount(), 0u);
+    sprite.reset();
+    textures.endFrame();
+    EXPECT_EQ(textures.spriteCount(), 0u) << "a sprite that is gone frees its texture";
+}
+
+TEST(ImageGeometry, UprightQuadsBecomePixelRectsAndOthersStayTriangles) {
+    using engine::PixelRect;
+    // Pixel corners, y down: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vec2, 4> plain{Vec2{10, 50}, Vec2{10, 10}, Vec2{90, 10}, Vec2{90, 50}};
+    std::array<Vec2, 4> mirrored{Vec2{90, 50}, Vec2{90, 10}, Vec2{10, 10}, Vec2{10, 50}};
+    std::array<Vec2, 4> halfPixels{Vec2{10.4f, 50.6f}, Vec2{10.4f, 9.5f}, Vec2{90.5f, 9.5f},
+                                   Vec2{90.5f, 50.6f}};
+    std::array<Vec2, 4> rotated{Vec2{50, 60}, Vec2{10, 50}, Vec2{20, 10}, Vec2{60, 20}};
+    using engine::FillMethod;
+    using engine::ImageType;
+    struct Case {
+        const char* name;
+        std::array<Vec2, 4> corners;
+        engine::ImageFill fill;
+        bool upright;
+        PixelRect whole, shown;
+        bool mirrorX;
+    } cases[] = {
+        {"plain", plain, {}, true, {10, 10, 80, 40}, {10, 10, 80, 40}, false},
+        {"centres decide", halfPixels, {}, true, {10, 9, 80, 42}, {10, 9, 80, 42}, false},
+        {"left quarter",
+         plain,
+         {ImageType::Filled, FillMethod::Horizontal, 0, true, 0.25f},
+         true,
+         {10, 10, 80, 40},
+         {10, 10, 20, 40},
+         false},
+        {"right quarter",
+         plain,
+         {ImageType::Filled, FillMethod::Horizontal, 1, true, 0.25f},
+         true,
+         {10, 10, 80, 40},
+         {70, 10, 20, 40},
+         false},
+        {"bottom half",
+         plain,
+         {ImageType::Filled, FillMethod::Vertical, 0, true, 0.5f},
+         true,
+         {10, 10, 80, 40},
+         {10, 30, 80, 20},
+         false},
+        {"mirrored left quarter",
+         mirrored,
+         {ImageType::Filled, FillMethod::Horizontal, 0, true, 0.25f},
+         true,
+         {10, 10, 80, 40},
+         {70, 10, 20, 40},
+         true},
+        {"nothing filled",
+         plain,
+         {ImageType::Filled, FillMethod::Horizontal, 0, true, 0},
+         true,
+         {10, 10, 80, 40},
+         {},
+         false},
+        {"pie", plain, {ImageType::Filled, FillMethod::Radial, 0, true, 0.5f}, false, {}, {}, false},
+        {"full pie",
+         plain,
+         {ImageType::Filled, FillMethod::Radial, 0, true, 1},
+         true,
+         {10, 10, 80, 40},
+         {10, 10, 80, 40},
+         false},
+        {"rotated", rotated, {}, false, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto got = engine::uprightImage(c.corners, c.fill);
+        ASSERT_EQ(got.has_value(), c.upright);
+        if (!got)
+            continue;
+        EXPECT_EQ(got->whole, c.whole);
+        EXPECT_EQ(got->shown.empty(), c.shown.empty());
+        if (!c.shown.empty()) {
+            EXPECT_EQ(got->shown, c.shown);
+        }
+        EXPECT_EQ(got->mirrorX, c.mirrorX);
+    }
 }
 
 TEST(Letterbox, MapsWindowPixelsToLogicalUnitsAndBack) {
