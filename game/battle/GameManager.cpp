@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/StoredValues.h"
 #include "game/data/CmnChara.h"
 #include "game/data/CmnSound.h"
 #include "game/data/CmnStage.h"
@@ -27,11 +28,7 @@ namespace {
 
 constexpr const char* kErrorLine = "エラーが発生しました。アプリを再起動してください。";
 
-engine::PrefStore& store() {
-    if (engine::PrefStore* p = engine::prefs())
-        return *p;
-    throw std::runtime_error("no preference store installed");
-}
+using StoredValues::store;
 
 // The fast-battle look: the five parts, the stage-100 badge, usable or not.
 struct FastBattleLook {
@@ -220,8 +217,8 @@ void GameManager::createStartingCharas() {
 }
 
 void GameManager::countStart() {
-    startupCnt = store().getInt(KEY_STARTUP_CNT, 0) + 1;
-    store().setInt(KEY_STARTUP_CNT, startupCnt);
+    StoredValues::addInt(KEY_STARTUP_CNT, 1);
+    startupCnt = store().getInt(KEY_STARTUP_CNT, 0);
 }
 
 void GameManager::bindAudio() {

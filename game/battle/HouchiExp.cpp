@@ -7,9 +7,8 @@
 #include "game/battle/HouchiRules.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/StoredValues.h"
 #include "game/data/CmnChara.h"
-
-#include <stdexcept>
 
 using Common::CmnChara;
 
@@ -18,20 +17,14 @@ namespace {
 constexpr std::string_view kNoDate = "20000101";
 constexpr std::int64_t kResumeTicks = 300 * TimeSpan::TicksPerSecond;
 
-engine::PrefStore& prefStore() {
-    if (engine::PrefStore* p = engine::prefs())
-        return *p;
-    throw std::runtime_error("no preference store installed");
-}
-
 std::int64_t storedDate(std::string_view key) {
-    return HouchiRules::dateNumber(prefStore().getString(key, kNoDate));
+    return HouchiRules::dateNumber(StoredValues::store().getString(key, kNoDate));
 }
 
 } // namespace
 
 void GameManager::storeGameEndTime() {
-    prefStore().setString(KEY_GAME_END_TIME, HouchiRules::gameEndTimeText(networkNow()));
+    StoredValues::store().setString(KEY_GAME_END_TIME, HouchiRules::gameEndTimeText(networkNow()));
 }
 
 // Step 2: a new network date counts one login day.
@@ -41,9 +34,8 @@ void GameManager::stepLoginDays() {
     std::int64_t date = today();
     if (storedDate(CmnChara::KEY_LOGIN_DATE) >= date)
         return;
-    engine::PrefStore& store = prefStore();
-    store.setInt(CmnChara::KEY_LOGIN_DAYS, store.getInt(CmnChara::KEY_LOGIN_DAYS, 0) + 1);
-    store.setString(CmnChara::KEY_LOGIN_DATE, std::to_string(date));
+    StoredValues::addInt(CmnChara::KEY_LOGIN_DAYS, 1);
+    StoredValues::store().setString(CmnChara::KEY_LOGIN_DATE, std::to_string(date));
 }
 
 // Step 6: from the second start on, opens the card when a bonus is due;
@@ -51,7 +43,7 @@ void GameManager::stepLoginDays() {
 void GameManager::stepLoginBonus() {
     if (gainLoginBonus)
         return;
-    engine::PrefStore& store = prefStore();
+    engine::PrefStore& store = StoredValues::store();
     if (!isNetworkTimeKnown() || store.getInt(KEY_STARTUP_CNT, 0) <= 1)
         return;
     std::int64_t date = today();
@@ -67,7 +59,7 @@ void GameManager::stepLoginBonus() {
 
 // Step 7: the idle span, the idle-EXP dialog and the idle warning.
 void GameManager::stepHouchiExp() {
-    engine::PrefStore& store = prefStore();
+    engine::PrefStore& store = StoredValues::store();
     if (!store.hasKey(KEY_GAME_END_TIME)) {
         flgHouchiExp = true;
     } else {

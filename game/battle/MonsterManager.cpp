@@ -9,6 +9,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/StoredValues.h"
 #include "game/battle/UnitRules.h"
 #include "game/data/CmnChara.h"
 #include "game/data/CmnMonster.h"
@@ -32,20 +33,9 @@ constexpr double kDropLife = 2.0;
 constexpr double kIdleLimitSeconds = 3600; // from here a defeat pays 1 EXP
 constexpr engine::Color kStrikeRed{1, 0, 0, 1};
 
-engine::PrefStore& store() {
-    if (engine::PrefStore* p = engine::prefs())
-        return *p;
-    throw std::runtime_error("no preference store installed");
-}
-
-void addStoredInt(std::string_view key, std::int32_t amount) {
-    engine::PrefStore& s = store();
-    s.setInt(key, UnitRules::wrapAdd(s.getInt(key, 0), amount));
-}
-
 // A pool that cannot be read is left as it is rather than overwritten.
 void addStoredExp(std::int64_t amount) {
-    engine::PrefStore& s = store();
+    engine::PrefStore& s = StoredValues::store();
     std::string stored = s.getString(CmnChara::KEY_EXP, "0");
     std::int64_t pool = 0;
     try {
@@ -102,7 +92,7 @@ void MonsterManager::payDefeat() {
     addStoredExp(gm.timeSpan.totalSeconds() < kIdleLimitSeconds ? exp : 1);
     rollDrops();
     // Counted before the header refresh, so that a broken header cannot lose it.
-    addStoredInt(CmnMonster::KEY_ALL_DEFEAT_CNT, 1);
+    StoredValues::addInt(CmnMonster::KEY_ALL_DEFEAT_CNT, 1);
     gm.dispExp();
     gm.dispTicket();
 }
@@ -127,7 +117,7 @@ void MonsterManager::dropPopup(const engine::TemplateRef& popup, std::string_vie
     engine::GameObject& copy = scene().instantiate(popup, &anchor);
     if (!sprite.empty())
         scene::setSprite(copy, sprite);
-    addStoredInt(key, 1);
+    StoredValues::addInt(key, 1);
 }
 
 void MonsterManager::stepMove() {

@@ -11,6 +11,7 @@
 #include "game/battle/MonsterManager.h"
 #include "game/battle/SceneLookup.h"
 #include "game/battle/StageRules.h"
+#include "game/battle/StoredValues.h"
 #include "game/data/CmnChara.h"
 
 #include <stdexcept>
@@ -19,16 +20,7 @@ using Common::CmnChara;
 
 namespace {
 
-engine::PrefStore& store() {
-    if (engine::PrefStore* p = engine::prefs())
-        return *p;
-    throw std::runtime_error("no preference store installed");
-}
-
-// Stored counts are read-modify-writes with the getter's default.
-void addStored(std::string_view key, std::int32_t amount) {
-    store().setInt(key, store().getInt(key, 0) + amount);
-}
+using StoredValues::store;
 
 // Screen width / -3 in integer division: -360 on the tall screen.
 float spawnX() { return static_cast<float>(static_cast<int>(engine::Screen::width) / -3); }
@@ -109,11 +101,10 @@ void GameManager::winBossBattle() {
         scene::setText(text, std::to_string(stage));
         scene::trigger(text, "isNextStage");
     } else {
-        std::int32_t count = store().getInt(KEY_MAXBOSS_CNT, 0);
-        if (count != 0) {
-            store().setInt(KEY_MAXBOSS_CNT, count + 1);
+        if (store().getInt(KEY_MAXBOSS_CNT, 0) != 0) {
+            StoredValues::addInt(KEY_MAXBOSS_CNT, 1);
             engine::GameObject& text = scene::child(panel(), "ImageBossMedal/Text");
-            scene::setText(text, std::to_string(count + 1));
+            scene::setText(text, std::to_string(store().getInt(KEY_MAXBOSS_CNT, 0)));
             scene::trigger(text, "isNextStage");
         } else {
             openCongratulations();
@@ -142,14 +133,14 @@ void GameManager::giveWinRewards() {
     scene().destroyAfter(addCreatedImage("WinLose", "Images/win", {400, 200}, {0, 400}), 2.5);
     engine::GameObject* base = ticketBase.get();
     scene().instantiate(popupTicketPrefab, base);
-    addStored(CmnChara::KEY_TICKET, 1);
+    StoredValues::addInt(CmnChara::KEY_TICKET, 1);
     scene().instantiate(popupItemAttackPrefab, base);
-    addStored(CmnChara::KEY_ITEM_ATTACK_CNT, 1);
+    StoredValues::addInt(CmnChara::KEY_ITEM_ATTACK_CNT, 1);
     scene().instantiate(popupItemExpPrefab, base);
     if (base)
         scene().destroyAfter(*base, 5.0);
-    addStored(CmnChara::KEY_ITEM_EXP_CNT, 1);
-    addStored(CmnChara::KEY_TICKET, 1); // two tickets per win, shown by one popup
+    StoredValues::addInt(CmnChara::KEY_ITEM_EXP_CNT, 1);
+    StoredValues::addInt(CmnChara::KEY_TICKET, 1); // two tickets per win, shown by one popup
     dispTicket();
     dispBack();
     for (engine::GameObject* chara : fieldedCharas())

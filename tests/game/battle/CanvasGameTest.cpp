@@ -369,4 +369,19 @@ TEST_F(Openers, ItemDialogOpensWithAnIdleUseButtonAndZeroTimes) {
               "00:00");
 }
 
+// The toggle's handler stores its state, and the next start restores it.
+TEST_F(Openers, FastBattleToggleIsFoundAsItWasLeftAfterARestart) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        toggle("ToggleFastBattle").setIsOn(!on);
+        toggle("ToggleFastBattle").setIsOn(on);
+        EXPECT_EQ(store->getInt("FAST_BATTLE", -1), on ? 1 : 0);
+        engine().loadScene(content::buildGameScene);
+        frames(1);
+        startLaterGame();
+        EXPECT_EQ(toggle("ToggleFastBattle").isOn(), on);
+        EXPECT_EQ(store->getInt("FAST_BATTLE", -1), on ? 1 : 0);
+    }
+}
+
 } // namespace

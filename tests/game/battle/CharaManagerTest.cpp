@@ -109,9 +109,7 @@ TEST_F(CharaManagerTest, MovesPerFrameTowardTheNearestMonster) {
         monster.setEnabled(false); // holds still
         frames();
         EXPECT_EQ(chara.gameObject().localPosition(), c.to) << c.from.x << "," << c.from.y;
-        scene().destroy(chara.gameObject());
-        scene().destroy(monster.gameObject());
-        frames();
+        clearField();
     }
 }
 
@@ -183,9 +181,7 @@ TEST_F(CharaManagerTest, FastBattleStrikesThreeTimesAtAnyDistance) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(textOf(*popup), std::to_string(total)); // one number for the three hits
         EXPECT_NE(monster.gameObject().find(c.effect), nullptr);
-        scene().destroy(chara.gameObject());
-        scene().destroy(monster.gameObject());
-        frames();
+        clearField();
     }
 }
 

@@ -45,8 +45,7 @@ TEST_F(MonsterManagerTest, WalksRightUntilTheCentreLine) {
         MonsterManager& monster = addMonster({from, 123, 0});
         frames();
         EXPECT_EQ(monster.gameObject().localPosition(), (engine::Vec3{to, 123, 0})) << from;
-        scene().destroy(monster.gameObject());
-        frames();
+        clearField();
     }
 }
 
@@ -79,8 +78,7 @@ TEST_F(MonsterManagerTest, DefeatPaysItsExpOnce) {
         EXPECT_EQ(store->getInt(CmnMonster::KEY_ALL_DEFEAT_CNT), 5);
         EXPECT_EQ(panel->find("ImageHeader/ImageExp/TextExp")->getComponent<engine::Text>()->text(),
                   std::string(c.stored));
-        scene().destroy(monster.gameObject());
-        frames();
+        clearField();
     }
 }
 
@@ -234,11 +232,7 @@ TEST_F(MonsterManagerTest, FastBattleBossStrikesInPassesUntilFiveHits) {
             EXPECT_EQ(1000 - chara->hitPoint, c.hitsEach) << c.targets << " targets";
         EXPECT_EQ(outOfReach.hitPoint, 1000);
         EXPECT_FALSE(boss.canAttack);
-        scene().destroy(boss.gameObject());
-        for (CharaManager* chara : charas)
-            scene().destroy(chara->gameObject());
-        scene().destroy(outOfReach.gameObject());
-        frames();
+        clearField();
     }
 }
 

@@ -122,19 +122,34 @@ TEST_F(FirstStart, WalksFromTheOverviewCardThroughEveryHint) {
     expectRemovedBy("ImageFooter/ButtonGacha");
 
     // The screens' returns move the tutorial on; they are stood in for here.
-    gm().tutorialFlg = Tutorial::PreChara;
-    frames(1);
-    EXPECT_EQ(gm().tutorialFlg, Tutorial::PostChara);
-    expectHint("PanelGame/ImageFooter/ButtonChara", {200, 330}, {570, 170},
-               "経験値で\nキャラをレベルアップ！", {-150, 190});
-    expectRemovedBy("ImageFooter/ButtonChara");
-
-    gm().tutorialFlg = Tutorial::PreItem;
-    frames(1);
-    EXPECT_EQ(gm().tutorialFlg, Tutorial::PostItem);
-    expectHint("PanelGame/ImageFooter/ButtonItem", {-130, 400}, {550, 170},
-               "ゲットしたアイテムを\n使用できます。", {-150, 190});
-    expectRemovedBy("ImageFooter/ButtonItem");
+    struct Step {
+        Tutorial pre, post;
+        const char* button;
+        engine::Vec2 at, size;
+        const char* text;
+    };
+    const Step steps[] = {
+        {Tutorial::PreChara,
+         Tutorial::PostChara,
+         "ButtonChara",
+         {200, 330},
+         {570, 170},
+         "経験値で\nキャラをレベルアップ！"},
+        {Tutorial::PreItem,
+         Tutorial::PostItem,
+         "ButtonItem",
+         {-130, 400},
+         {550, 170},
+         "ゲットしたアイテムを\n使用できます。"},
+    };
+    for (const Step& step : steps) {
+        std::string opener = std::string("ImageFooter/") + step.button;
+        gm().tutorialFlg = step.pre;
+        frames(1);
+        EXPECT_EQ(gm().tutorialFlg, step.post);
+        expectHint("PanelGame/" + opener, step.at, step.size, step.text, {-150, 190});
+        expectRemovedBy(opener);
+    }
 }
 
 TEST_F(FirstStart, OpeningTheGachaUnderTheBossHintRemovesItAndLeavesTheStep) {

@@ -51,6 +51,13 @@ protected:
         fastToggle->setIsOn(on);
     }
 
+    // Takes every unit off the field, between the rows of a table.
+    void clearField() {
+        for (const auto& unit : field->children())
+            scene().destroy(*unit);
+        frames();
+    }
+
     // Copies of a template ("PopupDamage2(Clone)") directly under an object.
     static int countChildren(const engine::GameObject& parent, std::string_view name) {
         int n = 0;
