@@ -18,9 +18,17 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
+// Answers the game reads are a few hundred bytes; a server that sends more
+// than this is cut off rather than allowed to fill memory.
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto& body = *static_cast<std::string*>(user);
+    std::size_t bytes = size * count;
+    if (body.size() + bytes > kMaxBodyBytes)
+        return 0; // makes curl fail the transfer with a write error
+    body.append(data, bytes);
+    return bytes;
 }
 
 int abortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -156,7 +164,10 @@ HttpResult CurlHttpClient::fetch(const std::string& url) {
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &m_stopping);
     CURLcode code = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
-    if (code != CURLE_OK) {
+    if (code == CURLE_WRITE_ERROR) {
+        result.error = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        result.body.clear();
+    } else if (code != CURLE_OK) {
         result.error = errorText[0] ? errorText : curl_easy_strerror(code);
     } else if (result.status < 200 || result.status > 299) {
         result.error = "HTTP status " + std::to_string(result.status);

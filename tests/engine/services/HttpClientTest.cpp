@@ -24,6 +24,9 @@ public:
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
+        m_server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2 << 20, 'x'), "text/plain");
+        });
         m_server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content("late", "text/plain");
@@ -74,6 +77,7 @@ TEST(CurlHttpClient, AnswersErrorsAndTimeLimit) {
     const Case cases[] = {
         {"/ok", true, 200, ""},
         {"/missing", false, 404, "HTTP status 404"},
+        {"/huge", false, 200, "larger than"},
         {"/slow", false, 0, "timed out"},
     };
     for (const Case& c : cases) {
