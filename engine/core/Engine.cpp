@@ -3,21 +3,23 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
-#include <cmath>
 #include <string>
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-}
+// A tick a millisecond. Beyond it each frame would owe so many ticks that
+// a mistyped setting (5e9) stalls the game instead of running it.
+constexpr double kMaxFixedTickRate = 1000;
+} // namespace
 
 Engine::Engine(EngineConfig config)
     : m_clock(config.clock ? std::move(config.clock) : std::make_unique<BootClock>()) {
     m_clockOrigin = m_clock->seconds();
-    // The rate comes from settings: an infinite one would make the fixed
-    // step zero and the tick loop endless.
-    if (std::isfinite(config.fixedTickRate) && config.fixedTickRate > 0)
+    // The rate comes from settings: an infinite or huge one would make the
+    // fixed step (near) zero and the tick loop endless.
+    if (config.fixedTickRate > 0 && config.fixedTickRate <= kMaxFixedTickRate)
         m_time.fixedStep = 1.0 / config.fixedTickRate;
     else
         logError("Fixed tick rate " + std::to_string(config.fixedTickRate) + " ignored; ticks stay at " +

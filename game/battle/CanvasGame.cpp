@@ -128,7 +128,7 @@ void CanvasGame::ClickTutorialScreen() {
 }
 
 void CanvasGame::ButtonMaxStageOk() {
-    GameManager& gm = *gameManager;
+    GameManager& gm = controller();
     engine::GameObject& panel = panelGame();
     if (engine::GameObject* congrats = panel.find("Congratulations"))
         scene().destroy(*congrats);

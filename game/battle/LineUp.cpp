@@ -65,7 +65,11 @@ engine::GameObject& GameManager::spawnChara(const std::string& id, const CharaEn
 }
 
 engine::Step GameManager::DispAllChara(float sec) {
+    // The main screen runs this too, so the controller may be gone by then.
+    engine::Handle<GameManager> self(this);
     co_await engine::waitSeconds(sec);
+    if (!self)
+        co_return;
     for (engine::GameObject* unit : fieldedCharas())
         scene().destroy(*unit);
     Ranking ranking;

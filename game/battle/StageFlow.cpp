@@ -203,8 +203,11 @@ engine::Random& GameManager::rng() {
 // --- Timed steps -----------------------------------------------------------
 
 engine::Step GameManager::DelayCanDispZako(float sec) {
+    // The main screen runs this too, so the controller may be gone by then.
+    engine::Handle<GameManager> self(this);
     co_await engine::waitSeconds(sec);
-    canDispZako = true;
+    if (self)
+        canDispZako = true;
 }
 
 engine::Step GameManager::DelayRebornChara(float sec) {

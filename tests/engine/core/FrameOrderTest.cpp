@@ -159,11 +159,12 @@ TEST_F(FrameOrder, FixedTicksFollowTheAccumulator) {
     EXPECT_EQ(hiddenTicks, 0);
 }
 
-// The rate is a setting; one that is no positive number keeps the default
-// instead of turning the tick loop endless or silent.
+// The rate is a setting; one that is no positive number, or so high that a
+// frame would owe billions of ticks, keeps the default instead of turning
+// the tick loop endless or silent.
 TEST_F(FrameOrder, AnUnusableTickRateKeepsTheDefault) {
-    for (double rate :
-         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0, -50.0}) {
+    for (double rate : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                        0.0, -50.0, 5e9, std::numeric_limits<double>::max()}) {
         SCOPED_TRACE(rate);
         Engine fresh({std::make_unique<ManualClock>(), rate});
         int ticks = 0;

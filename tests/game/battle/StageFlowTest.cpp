@@ -4,6 +4,7 @@
 #include "engine/media/RecordingAudioBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/battle/CanvasGame.h"
 #include "game/battle/CharaManager.h"
 #include "game/battle/StageRules.h"
 #include "game/data/CmnMonster.h"
@@ -234,6 +235,43 @@ TEST_F(StageFlow, FirstWinAtTheLastStageCongratulatesInsteadOfRewarding) {
     seconds(0.1);
     EXPECT_TRUE(gm().canDispZako);
     EXPECT_FALSE(monsters().empty());
+}
+
+// The OK button's steps run on the main screen but work on the controller.
+// Without one, at the press or by the time they resume, they do nothing.
+TEST_F(StageFlow, MaxStageOkStepsNeedTheControllerOnlyWhileItLives) {
+    startLaterGame();
+    std::vector<engine::Handle<engine::GameObject>> lineUp;
+    for (engine::GameObject* c : charas())
+        lineUp.emplace_back(c);
+    ASSERT_FALSE(lineUp.empty());
+    auto& ok = *find("PanelGame/ButtonMaxStageOk").getComponent<engine::Button>();
+    auto& screen = *find("CanvasGame").getComponent<CanvasGame>();
+
+    screen.gameManager.reset();
+    ok.pointerClick({});
+    EXPECT_TRUE(engine::Log::instance().contains("gameManager is not set"));
+    screen.gameManager = gm();
+
+    // Pressed during a frame, as a tap would be, so the steps resume in the
+    // next one: by then the controller has gone at the end of this one.
+    struct PressThenRemove : engine::Component {
+        std::function<void()> once;
+        void update() override {
+            if (once)
+                std::exchange(once, nullptr)();
+        }
+    };
+    auto& hook = scene().createObject("Hook").addComponent<PressThenRemove>();
+    hook.once = [&] {
+        ok.pointerClick({});
+        scene().destroy(find("GameManager"));
+    };
+    frames(1);
+    ASSERT_EQ(scene().findTarget("GameManager"), nullptr);
+    seconds(1);
+    for (auto& c : lineUp)
+        EXPECT_TRUE(c.alive()) << "the line-up is not formed anew";
 }
 
 TEST_F(StageFlow, SecondWinAtTheLastStageCountsAndRewards) {
