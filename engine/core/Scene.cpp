@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -16,6 +17,12 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     GameObject& ref = *owned;
     (parent ? *parent : *m_root).adopt(std::move(owned));
     return ref;
+}
+
+GameObject& Scene::instantiate(const TemplateRef& t, GameObject* parent) {
+    if (!t)
+        throw std::invalid_argument("instantiate: the template is not set");
+    return instantiate(*t, parent);
 }
 
 GameObject& Scene::instantiate(const Template& t, GameObject* parent) {

@@ -31,9 +31,8 @@ public:
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     // A fresh copy named "<template name>(Clone)", appended under parent.
     GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
-    GameObject& instantiate(const TemplateRef& t, GameObject* parent = nullptr) {
-        return instantiate(*t, parent);
-    }
+    // An unset template is a failure of the calling callback, not a crash.
+    GameObject& instantiate(const TemplateRef& t, GameObject* parent = nullptr);
 
     // Takes effect at the end of the frame; until then the object is still
     // in the tree and its steps go on.

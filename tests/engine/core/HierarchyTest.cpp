@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,11 @@ TEST_F(Hierarchy, TemplatesBuildFreshNamedCopies) {
     GameObject& third = scene().instantiate(popup);
     EXPECT_EQ(third.parent(), &scene().root());
     EXPECT_EQ(childNames(third), "Text") << "a fresh subtree every time";
+}
+
+TEST_F(Hierarchy, AnUnsetTemplateFailsTheCallerInsteadOfCrashing) {
+    EXPECT_THROW(scene().instantiate(TemplateRef{}), std::invalid_argument);
+    EXPECT_EQ(scene().root().childCount(), 0u);
 }
 
 } // namespace
