@@ -184,9 +184,14 @@ bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
     return true;
 }
 
+// Pixels are cast to int later: a position that is not finite or far off
+// screen is pinned well outside the window, where it is clipped away.
 Vec2 SceneRenderer::toPixels(Vec2 world) const {
     Vec2 screen = m_camera ? m_camera->worldToScreen(Vec3(world)) : world;
-    return m_box.toWindow(screen);
+    Vec2 p = m_box.toWindow(screen);
+    static constexpr float kFar = 1e7f;
+    auto pin = [](float v) { return std::isnan(v) ? -kFar : std::clamp(v, -kFar, kFar); };
+    return {pin(p.x), pin(p.y)};
 }
 
 std::array<Vec2, 4> SceneRenderer::pixelCorners(const Image& image) const {

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,17 @@ TEST_F(RenderFixture, SpriteIsTintedByItsColour) {
     draw();
     expectColour(at(centre), {255, 128, 0}, "tinted sprite");
     expectColour(at({540, 360}), {12, 12, 144}, "half-alpha flat image");
+}
+
+TEST_F(RenderFixture, PositionsThatAreNotFiniteOrFarOffDrawNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vec2 at : {Vec2{nan, 0}, Vec2{0, inf}, Vec2{-inf, nan}, Vec2{3e38f, -3e38f}}) {
+        image({400, 400}, at, {1, 0, 0, 1});
+        image({400, 400}, at, {1, 0, 0, 1}).gameObject().setLocalRotation(30); // the triangle path too
+    }
+    draw(); // must not reach an undefined float-to-int cast (UBSan)
+    EXPECT_NE(at(centre).r, 255);
 }
 
 TEST_F(RenderFixture, FillAmountShowsOnlyItsPart) {
