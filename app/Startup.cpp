@@ -2,11 +2,13 @@
 
 #include "app/WindowedRun.h"
 #include "content/GameScene.h"
+#include "content/placeholder/PlaceholderSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/headless/UiCommands.h"
+#include "engine/media/AudioClip.h"
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/SqlitePrefStore.h"
@@ -71,6 +73,8 @@ int runHeadless(const Options& options) {
     engine.provide<engine::SystemService>(std::make_shared<engine::ScriptedSystemService>(VANTREK_VERSION));
     engine.provide<engine::ScreenCapture>(std::make_shared<engine::ScriptedScreenCapture>());
     content::installGameSystems(engine);
+    // The same clips as in a window, so that what is played is named.
+    placeholder::installPlaceholderClips(engine::AudioClips::of(engine));
     engine.loadScene(content::buildGameScene);
 
     engine::ScriptRunner runner(engine, manual, std::cout);
