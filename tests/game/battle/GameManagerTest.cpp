@@ -154,6 +154,11 @@ struct LookCase {
     bool enabled;
 };
 
+// Names each case in the test list, e.g. "Stage100SwitchOn".
+void PrintTo(const LookCase& c, std::ostream* out) {
+    *out << "Stage" << c.stage << (c.bossSwitch ? "SwitchOn" : "SwitchOff");
+}
+
 class FastBattleLook : public GameFixture, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(FastBattleLook, FollowsStageAndBossSwitch) {
@@ -177,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FastBattleLook,
                                            LookCase{99, true, 0.5019608f, {1, 1, 1, 1}, false},
                                            LookCase{100, true, 1.0f, {0, 0, 0, 0}, true},
                                            LookCase{100, false, 0.5019608f, {0, 0, 0, 0}, false},
-                                           LookCase{4000, true, 1.0f, {0, 0, 0, 0}, true}));
+                                           LookCase{4000, true, 1.0f, {0, 0, 0, 0}, true}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 using ItemTimers = GameFixture;
 

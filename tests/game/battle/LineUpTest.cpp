@@ -94,6 +94,8 @@ struct ReplaceCase {
     bool secondReplaced;
 };
 
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << "SecondLowestAtLevel" << c.secondLowest; }
+
 class LineUpReplace : public LineUp, public ::testing::WithParamInterface<ReplaceCase> {};
 
 TEST_P(LineUpReplace, StrongerOwnedCharactersReplaceTheWeakestFieldedOnce) {
@@ -114,7 +116,8 @@ TEST_P(LineUpReplace, StrongerOwnedCharactersReplaceTheWeakestFieldedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NextLowest, LineUpReplace,
-                         ::testing::Values(ReplaceCase{10, false}, ReplaceCase{5, true}));
+                         ::testing::Values(ReplaceCase{10, false}, ReplaceCase{5, true}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(LineUp, EachCandidateMeetsTheNextLowestUnit) {
     std::vector<std::pair<std::size_t, std::int32_t>> owned{{0, 10}, {1, 10}, {2, 12}};
