@@ -70,3 +70,35 @@ TEST_F(Queue, EntriesPostedWhileDrainingWaitForTheNextFrame) {
 }
 
 } // namespace
+
+TEST_F(Queue, WaitForExpectedReturnsOnceTheWorkerHasPosted) {
+    std::vector<std::string> ran;
+    PendingPost promise = eng().queue().expect();
+    PendingPost dropped = eng().queue().expect();
+    EXPECT_EQ(eng().queue().expected(), 2u);
+    EXPECT_FALSE(eng().queue().waitForExpected(std::chrono::milliseconds(1)));
+
+    std::thread worker([p = std::move(promise), d = std::move(dropped), &ran]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        p.post([&ran] { ran.push_back("answer"); });
+        d.release();
+    });
+    EXPECT_TRUE(eng().queue().waitForExpected(std::chrono::seconds(10)));
+    // The answer is queued before the promise counts as kept.
+    EXPECT_EQ(eng().queue().pending(), 1u);
+    frames(1);
+    worker.join();
+    EXPECT_EQ(ran, std::vector<std::string>{"answer"});
+    EXPECT_EQ(eng().queue().expected(), 0u);
+}
+
+TEST_F(Queue, APromiseDestroyedUnpostedIsKept) {
+    {
+        PendingPost p = eng().queue().expect();
+        PendingPost moved = std::move(p);
+        EXPECT_FALSE(p);
+        EXPECT_TRUE(moved);
+    }
+    EXPECT_EQ(eng().queue().expected(), 0u);
+    EXPECT_TRUE(eng().queue().waitForExpected(std::chrono::milliseconds(0)));
+}
