@@ -12,6 +12,7 @@
 #include "game/battle/SceneLookup.h"
 #include "game/data/CmnChara.h"
 #include "game/data/CmnSound.h"
+#include "game/data/StoredValues.h"
 
 #include <string_view>
 
@@ -67,23 +68,24 @@ void CanvasGame::removeHint() {
         gm->DeleteMsgBox();
 }
 
-// The screens opened here play under quieter music; their returns restore it.
-void CanvasGame::duckMusic() {
-    float stored = engine::prefs() ? engine::prefs()->getFloat(Common::CmnSound::KEY_VOL_BGM, 0.0f) : 0.0f;
+// The screens opened here play under quieter music and their returns
+// restore it. A screen not in the scene has no return, so the music stays.
+void CanvasGame::duckMusicFor(const engine::Handle<engine::GameObject>& screen) {
+    if (!screen)
+        return;
+    float stored = StoredValues::store().getFloat(Common::CmnSound::KEY_VOL_BGM, 0.0f);
     (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", stored - 10.0f);
 }
 
 void CanvasGame::ButtonChara() {
     engine::logInfo("Chara Button click!");
     removeHint();
-    duckMusic();
+    duckMusicFor(canvasChara);
     show(canvasChara);
     engine::GameObject* chara = canvasChara.get();
     if (!chara)
         return;
-    std::string stored = engine::prefs()
-                             ? engine::prefs()->getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD")
-                             : std::string("ORDER_STANDARD");
+    std::string stored = StoredValues::store().getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD");
     // Any other stored order leaves the button, the label and the list as they were.
     if (const OrderLook* look = orderLookOf(stored)) {
         scene::setSprite(scene::child(*chara, "ButtonOrder"), look->buttonSprite);
@@ -96,7 +98,7 @@ void CanvasGame::ButtonGacha() {
     engine::logInfo("Gacha Button click!");
     removeHint();
     // The ticket count and the draw buttons are refreshed by the gacha screen.
-    duckMusic();
+    duckMusicFor(canvasGacha);
     if (engine::GameObject* gacha = canvasGacha.get())
         scene::child(*gacha, "ImageFrame/ImageFlaverPanel")
             .setActive(controller().dicCharaEntity.size() >= 20);
@@ -112,7 +114,7 @@ void CanvasGame::ButtonItem() {
         scene::setText(scene::child(*item, "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack"), "00:00");
         scene::setText(scene::child(*item, "ImageFrame/ImageExpFrame/TextElapsedTimeExp"), "00:00");
     }
-    duckMusic();
+    duckMusicFor(canvasItem);
     show(canvasItem);
 }
 
@@ -150,8 +152,7 @@ void CanvasGame::ToggleBossBattle() { removeHint(); }
 
 void CanvasGame::ToggleFastBattle() {
     bool on = scene::toggle(scene::child(panelGame(), "ToggleFastBattle")).isOn();
-    if (engine::PrefStore* store = engine::prefs())
-        store->setInt(CmnChara::KEY_FAST_BATTLE, on ? 1 : 0);
+    StoredValues::store().setInt(CmnChara::KEY_FAST_BATTLE, on ? 1 : 0);
 }
 
 // The idle warning's button renews the end time; nothing else hides it.

@@ -68,7 +68,7 @@ private:
     engine::GameObject& panelGame() const;
     GameManager& controller() const;
     void removeHint();
-    void duckMusic();
+    void duckMusicFor(const engine::Handle<engine::GameObject>& screen);
 
     // Tap magic.
     void shootMagic();

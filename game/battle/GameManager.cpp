@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Camera.h"
@@ -11,18 +10,17 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
-#include "game/battle/StoredValues.h"
+#include "game/battle/SharedAudio.h"
 #include "game/data/CmnChara.h"
-#include "game/data/CmnSound.h"
 #include "game/data/CmnStage.h"
 #include "game/data/PlayerPrefsUtility.h"
+#include "game/data/StoredValues.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 using Common::CmnChara;
-using Common::CmnSound;
 
 namespace {
 
@@ -222,18 +220,7 @@ void GameManager::countStart() {
 }
 
 void GameManager::bindAudio() {
-    audioSources.clear();
-    for (engine::AudioSource* source : gameObject().getComponents<engine::AudioSource>())
-        audioSources.emplace_back(source);
-    if (audioSources.size() < 3)
-        throw std::runtime_error("the controller's object needs three audio sources");
-    audioSourceBGM = audioSources[0];
-    audioSourceSE = audioSources[1];
-    audioSourceGacha = audioSources[2];
-    engine::AudioMixer& mixer = engine::AudioMixer::of(engine());
-    mixer.setFloat("BGMVol", store().getFloat(CmnSound::KEY_VOL_BGM, 0.0f));
-    mixer.setFloat("SEVol", store().getFloat(CmnSound::KEY_VOL_SE, 0.0f));
-    mixer.setFloat("GachaVol", store().getFloat(CmnSound::KEY_VOL_GACHA, 0.0f));
+    SharedAudio::take(gameObject(), *this);
     playMusic(bgm_main);
 }
 

@@ -7,8 +7,8 @@
 #include "game/battle/HouchiRules.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
-#include "game/battle/StoredValues.h"
 #include "game/data/CmnChara.h"
+#include "game/data/StoredValues.h"
 
 using Common::CmnChara;
 
@@ -102,14 +102,12 @@ void GameManager::onApplicationPause(bool paused) {
         flgResume = true;
         return;
     }
-    engine::PrefStore* store = engine::prefs();
-    if (!store)
-        return;
-    (void)store->flush(); // a failed flush logs itself and keeps the changes
+    engine::PrefStore& store = StoredValues::store();
+    (void)store.flush(); // a failed flush logs itself and keeps the changes
     engine::logInfo("paused: the store is flushed");
     engine::logInfo("idle clock " + std::string(flgHouchiExp ? "running" : "not started"));
     if (!flgHouchiExp)
         return;
     storeGameEndTime();
-    engine::logInfo("GAME_END_TIME = " + store->getString(KEY_GAME_END_TIME));
+    engine::logInfo("GAME_END_TIME = " + store.getString(KEY_GAME_END_TIME));
 }

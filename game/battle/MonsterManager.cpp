@@ -9,10 +9,10 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
-#include "game/battle/StoredValues.h"
 #include "game/battle/UnitRules.h"
 #include "game/data/CmnChara.h"
 #include "game/data/CmnMonster.h"
+#include "game/data/StoredValues.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include "game/battle/MonsterManager.h"
 #include "game/battle/SceneLookup.h"
 #include "game/battle/StageRules.h"
-#include "game/battle/StoredValues.h"
 #include "game/data/CmnChara.h"
+#include "game/data/StoredValues.h"
 
 #include <stdexcept>
 

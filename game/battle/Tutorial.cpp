@@ -5,6 +5,7 @@
 #include "engine/services/PrefStore.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/SceneLookup.h"
+#include "game/data/StoredValues.h"
 
 #include <string_view>
 
@@ -72,8 +73,7 @@ engine::GameObject& newMsgBox(const engine::TemplateRef& prefab, engine::GameObj
 } // namespace
 
 void GameManager::setUpTutorial() {
-    engine::PrefStore* store = engine::prefs();
-    if (!store || store->getInt(KEY_STARTUP_CNT, 0) != 1)
+    if (StoredValues::store().getInt(KEY_STARTUP_CNT, 0) != 1)
         return;
     stageEnemyCnt = 5;
     engine::GameObject& overlay = scene::deref(canvasTutorial, "canvasTutorial");

@@ -4,16 +4,11 @@
 #include "engine/services/PrefStore.h"
 #include "game/data/CharaTableReader.h"
 #include "game/data/CharaTableWriter.h"
+#include "game/data/StoredValues.h"
 
-#include <cassert>
+using StoredValues::store;
 
 namespace {
-engine::PrefStore& store() {
-    engine::PrefStore* prefs = engine::prefs();
-    assert(prefs && "no preference store installed");
-    return *prefs;
-}
-
 std::string trueFalse(bool b) { return b ? "True" : "False"; }
 } // namespace
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -295,26 +296,66 @@ protected:
         }
         return root;
     }
+    // The least of each screen that its opener reaches.
+    engine::GameObject& charaStandIn() {
+        engine::GameObject& chara = standIn("StandInChara", {"ButtonOrder", "TextOrder"});
+        chara.find("TextOrder")->addComponent<engine::Text>().setText("before");
+        chara.find("ButtonOrder")->addComponent<engine::Image>();
+        return chara;
+    }
+    engine::GameObject& gachaStandIn() { return standIn("StandInGacha", {"ImageFrame/ImageFlaverPanel"}); }
+    engine::GameObject& itemStandIn() {
+        engine::GameObject& item = standIn("StandInItem", {"ButtonUseItem", kAttackTime, kExpTime});
+        item.find("ButtonUseItem")->addComponent<engine::Button>();
+        for (const char* t : {kAttackTime, kExpTime})
+            item.find(t)->addComponent<engine::Text>().setText("12:34");
+        return item;
+    }
     void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
     float bgmVol() { return *engine::AudioMixer::of(engine()).getFloat("BGMVol"); }
+
+    static constexpr const char* kAttackTime = "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack";
+    static constexpr const char* kExpTime = "ImageFrame/ImageExpFrame/TextElapsedTimeExp";
 };
 
-TEST_F(Openers, MissingScreensOpenNothingButStillDuckTheMusic) {
+// Only a screen that is there lowers the music: its return raises it again,
+// and a missing screen has no return.
+TEST_F(Openers, MusicIsLoweredOnlyForAScreenThatIsThere) {
     store->setFloat("VOL_BGM", -4.0f);
-    for (const char* opener :
-         {"ImageFooter/ButtonChara", "ImageFooter/ButtonGacha", "ImageFooter/ButtonItem"}) {
+    using Screen = engine::Handle<engine::GameObject> CanvasGame::*;
+    struct Case {
+        const char* opener;
+        Screen screen;
+        std::function<engine::GameObject&()> standIn;
+    };
+    for (const Case& c : {Case{"ImageFooter/ButtonChara", &CanvasGame::canvasChara, [this]() -> auto& {
+                              return charaStandIn();
+}
+} // namespace
+, Case{"ImageFooter/ButtonGacha", &CanvasGame::canvasGacha, [this]() -> auto& {return gachaStandIn();
+}
+}
+, Case {
+    "ImageFooter/ButtonItem", &CanvasGame::canvasItem, [this]() -> auto& { return itemStandIn(); }
+}
+}) {
+    for (bool there : {false, true}) {
+        screen().*c.screen =
+            there ? engine::Handle<engine::GameObject>(c.standIn()) : engine::Handle<engine::GameObject>();
         (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", 0);
-        press(opener);
-        EXPECT_FLOAT_EQ(bgmVol(), -14.0f) << opener;
+        press(c.opener);
+        EXPECT_FLOAT_EQ(bgmVol(), there ? -14.0f : 0.0f) << c.opener << (there ? " there" : " missing");
     }
-    for (const char* opener : {"ButtonJisseki", "ButtonMap", "ButtonConfig"})
-        press(opener);
-    EXPECT_TRUE(engine::Log::instance().contains("Chara Button click!"));
-    EXPECT_TRUE(engine::Log::instance().contains("Gacha Button click!"));
+}
+for (const char* opener : {"ButtonJisseki", "ButtonMap", "ButtonConfig"})
+    press(opener);
+EXPECT_FLOAT_EQ(bgmVol(), -14.0f); // these never lower it
+EXPECT_TRUE(engine::Log::instance().contains("Chara Button click!"));
+EXPECT_TRUE(engine::Log::instance().contains("Gacha Button click!"));
 }
 
 TEST_F(Openers, GachaFlavourPanelNeedsTwentyOwnedCharacters) {
-    engine::GameObject& gacha = standIn("StandInGacha", {"ImageFrame/ImageFlaverPanel"});
+    engine::GameObject& gacha = gachaStandIn();
     screen().canvasGacha = gacha;
     for (std::size_t owned : {19u, 20u}) {
         gm().dicCharaEntity = {};
@@ -328,9 +369,7 @@ TEST_F(Openers, GachaFlavourPanelNeedsTwentyOwnedCharacters) {
 }
 
 TEST_F(Openers, CharaButtonShowsTheStoredOrder) {
-    engine::GameObject& chara = standIn("StandInChara", {"ButtonOrder", "TextOrder"});
-    chara.find("TextOrder")->addComponent<engine::Text>().setText("before");
-    chara.find("ButtonOrder")->addComponent<engine::Image>();
+    engine::GameObject& chara = charaStandIn();
     screen().canvasChara = chara;
     struct Case {
         const char* stored;
@@ -351,22 +390,13 @@ TEST_F(Openers, CharaButtonShowsTheStoredOrder) {
 }
 
 TEST_F(Openers, ItemDialogOpensWithAnIdleUseButtonAndZeroTimes) {
-    engine::GameObject& item =
-        standIn("StandInItem", {"ButtonUseItem", "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack",
-                                "ImageFrame/ImageExpFrame/TextElapsedTimeExp"});
-    auto& use = item.find("ButtonUseItem")->addComponent<engine::Button>();
-    for (const char* t :
-         {"ImageFrame/ImageAttackFrame/TextElapsedTimeAttack", "ImageFrame/ImageExpFrame/TextElapsedTimeExp"})
-        item.find(t)->addComponent<engine::Text>().setText("12:34");
+    engine::GameObject& item = itemStandIn();
     screen().canvasItem = item;
     press("ImageFooter/ButtonItem");
     EXPECT_TRUE(item.activeSelf());
-    EXPECT_FALSE(use.interactable());
-    EXPECT_EQ(
-        item.find("ImageFrame/ImageAttackFrame/TextElapsedTimeAttack")->getComponent<engine::Text>()->text(),
-        "00:00");
-    EXPECT_EQ(item.find("ImageFrame/ImageExpFrame/TextElapsedTimeExp")->getComponent<engine::Text>()->text(),
-              "00:00");
+    EXPECT_FALSE(item.find("ButtonUseItem")->getComponent<engine::Button>()->interactable());
+    for (const char* t : {kAttackTime, kExpTime})
+        EXPECT_EQ(item.find(t)->getComponent<engine::Text>()->text(), "00:00") << t;
 }
 
 // The toggle's handler stores its state, and the next start restores it.

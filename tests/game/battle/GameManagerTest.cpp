@@ -2,6 +2,7 @@
 
 #include "engine/media/Animator.h"
 #include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/RecordingAudioBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -83,6 +84,25 @@ TEST_F(StartUp, StartButtonSwapsTheOpeningMusicForTheMainAndSetsTheStoredVolumes
     EXPECT_EQ(mixer.getFloat("BGMVol"), -12.0f);
     EXPECT_EQ(mixer.getFloat("SEVol"), -3.5f);
     EXPECT_EQ(mixer.getFloat("GachaVol"), -20.0f);
+}
+
+// The title and the controller take the sources and the volumes the same way.
+TEST_F(StartUp, TitleSetsTheStoredVolumesAtItsStart) {
+    store->setFloat("VOL_BGM", -7.0f);
+    store->setFloat("VOL_SE", -2.0f);
+    store->setFloat("VOL_GACHA", -30.0f);
+    engine().loadScene(content::buildGameScene);
+    frames(1);
+    auto& mixer = engine::AudioMixer::of(engine());
+    EXPECT_EQ(mixer.getFloat("BGMVol"), -7.0f);
+    EXPECT_EQ(mixer.getFloat("SEVol"), -2.0f);
+    EXPECT_EQ(mixer.getFloat("GachaVol"), -30.0f);
+    const auto& title = *find("CanvasTitle").getComponent<CanvasTitle>();
+    auto sources = find("GameManager").getComponents<engine::AudioSource>();
+    ASSERT_EQ(title.audioSources.size(), 3u);
+    EXPECT_EQ(title.audioSourceBGM.get(), sources[0]);
+    EXPECT_EQ(title.audioSourceSE.get(), sources[1]);
+    EXPECT_EQ(title.audioSourceGacha.get(), sources[2]);
 }
 
 TEST_F(StartUp, MainPanelFitsTheSafeArea) {

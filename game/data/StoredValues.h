@@ -7,11 +7,11 @@ namespace engine {
 class PrefStore;
 } // namespace engine
 
-// The preference store as the battle code reads and writes it.
+// The game's one way to the preference store.
 namespace StoredValues {
 
-// The installed store. A failure when there is none, so that the caller's
-// guard (the controller's frame guard, or the engine's) reports it.
+// The installed store. Start-up refuses to run without one and keeps it
+// across scene reloads, so game code never checks for it.
 engine::PrefStore& store();
 
 // A count held only in the store, raised as a read-modify-write with the
