@@ -1,14 +1,13 @@
 #include "content/GameScene.h"
 
-#include "content/EffectTemplates.h"
+#include "content/Controller.h"
+#include "content/ErrorScreen.h"
+#include "content/HouchiExpDialog.h"
+#include "content/LoginBonusCard.h"
+#include "content/LoseDialog.h"
 #include "content/MainScreen.h"
-#include "content/MainScreenControls.h"
-#include "content/Overlays.h"
-#include "content/UnitTemplates.h"
-#include "engine/core/Engine.h"
-#include "engine/media/AudioClip.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/Media.h"
+#include "content/TitleScreen.h"
+#include "content/TutorialOverlay.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/CanvasGame.h"
@@ -18,45 +17,10 @@ namespace content {
 
 namespace {
 
-// Three sources in the order Init and the title take them: music, effects,
-// gacha sounds.
-void addAudioSources(engine::GameObject& owner) {
-    struct Route {
-        const char* group;
-        float volume;
-        bool loop;
-    };
-    for (Route r : {Route{"BGM", 0.5f, true}, Route{"SE", 0.5f, false}, Route{"Gacha", 1.0f, false}}) {
-        auto& source = owner.addComponent<engine::AudioSource>();
-        source.setOutputGroup(r.group);
-        source.setVolume(r.volume);
-        source.setLoop(r.loop);
-    }
-}
-
-void setClips(GameManager& gm, engine::AudioClips& clips) {
-    gm.bgm_main = clips.get("bgm_main");
-    gm.bgm_bossBattle = clips.get("bgm_bossBattle");
-    gm.sound_bossWin = clips.get("sound_bossWin");
-    gm.sound_bossLose = clips.get("sound_bossLose");
-    gm.sound_maxStageClear = clips.get("sound_maxStageClear");
-}
-
-void setTemplates(GameManager& gm) {
-    gm.charaObjectPrefab = charaObjectTemplate();
-    gm.monsterObjectPrefab = monsterObjectTemplate();
-    gm.popupTicketPrefab = popupTicketTemplate();
-    gm.popupItemAttackPrefab = popupItemAttackTemplate();
-    gm.popupItemExpPrefab = popupItemExpTemplate();
-    gm.effectTapPrefab = effectTapTemplate();
-    gm.imageMsgBoxPrefab = imageMsgBoxTemplate();
-    gm.imageHandPrefab = imageHandTemplate();
-}
-
-void wireMainScreen(GameManager& gm, const MainScreen& main) {
+void giveMainScreen(GameManager& gm, const MainScreen& main) {
     gm.canvasGame = main.canvasGame;
     gm.panelGame = main.panelGame;
-    gm.canvasField = main.field;
+    gm.canvasField = main.canvasField;
     gm.TextRemaining = main.textRemaining;
     gm.textLabelAttack = main.textLabelAttack;
     gm.textAttackTimeElapsed = main.textAttackTimeElapsed;
@@ -72,35 +36,27 @@ void installGameSystems(engine::Engine& engine, engine::MediaBackends backends) 
 }
 
 void buildGameScene(engine::Scene& scene) {
-    engine::GameObject& controller = scene.createObject("GameManager");
-    auto& gm = controller.addComponent<GameManager>();
-    addAudioSources(controller);
+    Controller controller = buildController(scene);
+    GameManager& gm = *controller.gameManager;
     engine::createMainCamera(scene);
-
-    MainScreen main = buildMainScreen(scene);
+    MainScreen main = buildMainScreen(scene, gm);
     // Tap effects are the controller's children and siblings draw in order:
     // over the main screen, beneath the dialogs and the title.
-    controller.setAsLastSibling();
-    Overlays overlays = buildOverlays(scene);
-    buildTitle(scene, controller, *main.canvasGame);
-    engine::GameObject& error = buildErrorScreen(scene);
+    controller.object->setAsLastSibling();
+    LoseDialog lose = buildLoseDialog(scene);
+    TutorialOverlay tutorial = buildTutorialOverlay(scene, *main.component);
+    LoginBonusCard loginBonus = buildLoginBonusCard(scene);
+    HouchiExpDialog houchiExp = buildHouchiExpDialog(scene);
+    buildTitleScreen(scene, *controller.object, *main.canvasGame);
+    ErrorScreen error = buildErrorScreen(scene);
 
-    wireMainScreen(gm, main);
-    gm.canvasLose = overlays.canvasLose;
-    gm.canvasTutorial = overlays.canvasTutorial;
-    gm.canvasLoginBonus = overlays.canvasLoginBonus;
-    gm.canvasHouchiExp = overlays.canvasHouchiExp;
-    gm.canvasError = error;
-    setTemplates(gm);
-    setClips(gm, engine::AudioClips::of(scene.engine()));
-
-    CanvasGame& screen = *main.component;
-    screen.gameManager = gm;
-    screen.canvasGame = main.canvasGame;
-    screen.canvasField = main.field;
-    screen.canvasTutorial = overlays.canvasTutorial;
-    screen.sound_MagicShot = engine::AudioClips::of(scene.engine()).get("sound_MagicShot");
-    wireCanvasGame(scene, main, *overlays.canvasTutorial);
+    giveMainScreen(gm, main);
+    gm.canvasLose = lose.canvasLose;
+    gm.canvasTutorial = tutorial.canvasTutorial;
+    gm.canvasLoginBonus = loginBonus.canvasLoginBonus;
+    gm.canvasHouchiExp = houchiExp.canvasHouchiExp;
+    gm.canvasError = error.canvasError;
+    main.component->canvasTutorial = tutorial.canvasTutorial;
 }
 
 } // namespace content

@@ -1,8 +1,13 @@
 #include "content/MainScreen.h"
 
+#include "content/Bind.h"
+#include "content/MagicTemplates.h"
 #include "content/Widgets.h"
+#include "engine/core/Engine.h"
+#include "engine/media/AudioClip.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/CanvasGame.h"
+#include "game/battle/GameManager.h"
 
 namespace content {
 
@@ -18,11 +23,11 @@ void buildHeader(engine::GameObject& panel) {
     text(ticket, "TextTicket", {200, 100}, {}, "0", 48);
 }
 
-void buildFooter(engine::GameObject& panel) {
+void buildFooter(engine::GameObject& panel, CanvasGame& screen) {
     engine::GameObject& footer = image(panel, "ImageFooter", {1080, 200}, {0, -860}, colors::panel);
-    button(footer, "ButtonGacha", {320, 160}, {-350, 0}, "ガチャ");
-    button(footer, "ButtonChara", {320, 160}, {0, 0}, "キャラ");
-    button(footer, "ButtonItem", {320, 160}, {350, 0}, "アイテム");
+    onClick(button(footer, "ButtonGacha", {320, 160}, {-350, 0}, "ガチャ"), screen, &CanvasGame::ButtonGacha);
+    onClick(button(footer, "ButtonChara", {320, 160}, {0, 0}, "キャラ"), screen, &CanvasGame::ButtonChara);
+    onClick(button(footer, "ButtonItem", {320, 160}, {350, 0}, "アイテム"), screen, &CanvasGame::ButtonItem);
 }
 
 // A toggle whose own transparent image takes the taps; its parts only show.
@@ -39,73 +44,92 @@ engine::Toggle& toggle(engine::GameObject& panel, std::string name, engine::Vec2
 }
 
 void buildToggles(engine::GameObject& panel, CanvasGame& screen) {
-    engine::Handle<CanvasGame> handler(screen);
     // The boss switch starts off at every load; the player turns it on.
     engine::Toggle& boss = toggle(panel, "ToggleBossBattle", {-330, -680}, "ボス挑戦");
-    boss.onValueChanged.add([handler](bool) {
-        if (CanvasGame* c = handler.get())
-            c->ToggleBossBattle();
-    });
+    onValueChanged(boss, screen, &CanvasGame::ToggleBossBattle);
     engine::Toggle& fast = toggle(panel, "ToggleFastBattle", {330, -680}, "高速バトル");
     engine::GameObject& fastObject = fast.gameObject();
     image(fastObject, "ImageBack", {300, 120}, {}, colors::frame).setSiblingIndex(0);
     image(fastObject, "ImageBoss", {60, 60}, {110, 30}, colors::accent);
     // The "needs stage 100" badge.
     image(fastObject, "ImageStage100", {220, 50}, {0, -75}, colors::white, "Images/stage100");
-    fast.onValueChanged.add([handler](bool) {
-        if (CanvasGame* c = handler.get())
-            c->ToggleFastBattle();
-    });
+    onValueChanged(fast, screen, &CanvasGame::ToggleFastBattle);
+}
+
+// A column at the right under the header, beneath the idle warning.
+void buildMenuButtons(engine::GameObject& panel, CanvasGame& screen) {
+    struct Menu {
+        const char* name;
+        const char* label;
+        void (CanvasGame::*handler)();
+    };
+    float y = 560;
+    for (Menu menu : {Menu{"ButtonJisseki", "実績", &CanvasGame::ButtonJisseki},
+                      Menu{"ButtonMap", "マップ", &CanvasGame::ButtonMap},
+                      Menu{"ButtonConfig", "設定", &CanvasGame::ButtonConfig}}) {
+        onClick(button(panel, menu.name, {150, 100}, {455, y}, menu.label), screen, menu.handler);
+        y -= 120;
+    }
 }
 
 void buildHiddenControls(engine::GameObject& panel, CanvasGame& screen) {
     for (const char* name :
          {"ButtonTestStage", "ButtonTestLevel", "ButtonTestLevelTavuni", "ButtonHouchiExp"})
         button(panel, name, {200, 80}, {-400, 500}, name).gameObject().setActive(false);
-    engine::Handle<CanvasGame> handler(screen);
     // Outside the congratulation's rect, so both can be seen.
     engine::Button& ok = button(panel, "ButtonMaxStageOk", {300, 120}, {0, -260}, "OK");
-    ok.onClick.add([handler] {
-        if (CanvasGame* c = handler.get())
-            c->ButtonMaxStageOk();
-    });
+    onClick(ok, screen, &CanvasGame::ButtonMaxStageOk);
     ok.gameObject().setActive(false);
+    buildMenuButtons(panel, screen);
     engine::GameObject& warn = image(panel, "PanelWarnExp", {900, 300}, {0, 200}, colors::panel);
     text(warn, "TextWarn", {860, 160}, {0, 50}, "1時間以上操作がありません。", 40);
-    button(warn, "ButtonWarnExp", {260, 100}, {0, -90}, "OK").onClick.add([handler] {
-        if (CanvasGame* c = handler.get())
-            c->ButtonWarnExp();
-    });
+    onClick(button(warn, "ButtonWarnExp", {260, 100}, {0, -90}, "OK"), screen, &CanvasGame::ButtonWarnExp);
     warn.setActive(false);
+}
+
+void setTemplates(CanvasGame& screen) {
+    screen.popupMagicDamagePrefab = popupMagicDamageTemplate(PopupLook::Plain);
+    screen.popupMagicDamagePrefab2 = popupMagicDamageTemplate(PopupLook::Large);
+    screen.effectAuraPrefab = effectAuraTemplate();
+    screen.effectTabPrefab = effectTabTemplate();
+    screen.effectExplodePrefab = effectExplodeTemplate();
+    screen.popupTotalMagicDamagePrefab = popupTotalMagicDamageTemplate();
 }
 
 } // namespace
 
-MainScreen buildMainScreen(engine::Scene& scene) {
+MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager) {
     MainScreen out;
     engine::GameObject& canvas = engine::createCanvas(scene, "CanvasGame");
     out.canvasGame = &canvas;
-    out.component = &canvas.addComponent<CanvasGame>();
+    CanvasGame& screen = canvas.addComponent<CanvasGame>();
+    out.component = &screen;
     engine::GameObject& panel = stretched(canvas, "PanelGame");
     out.panelGame = &panel;
     addImage(stretched(panel, "ImageBack"), colors::white, "Images/back_plain");
-    out.field = &stretched(panel, "PanelField");
+    out.canvasField = &stretched(panel, "PanelField");
     // The field's tap button: above the field, beneath every other control.
     engine::GameObject& tapButton = stretched(panel, "ClickInvisibleScreen");
     addImage(tapButton, colors::clear, {}, Taps::Take);
-    tapButton.addComponent<engine::Button>();
+    onClick(tapButton.addComponent<engine::Button>(), screen, &CanvasGame::ClickInvisibleScreen);
     buildHeader(panel);
     out.textRemaining = &text(panel, "TextRemaining", {600, 80}, {0, 740}, "", 48);
     out.textLabelAttack = &text(panel, "TextLabelAttack", {300, 60}, {-300, 660}, "攻撃力UP", 34);
     out.textAttackTimeElapsed = &text(panel, "TextAttackTimeElapsed", {200, 60}, {-80, 660}, "00:00", 34);
     out.textLabelExp = &text(panel, "TextLabelExp", {300, 60}, {-300, 600}, "経験値UP", 34);
     out.textExpTimeElapsed = &text(panel, "TextExpTimeElapsed", {200, 60}, {-80, 600}, "00:00", 34);
-    buildFooter(panel);
-    buildToggles(panel, *out.component);
+    buildFooter(panel, screen);
+    buildToggles(panel, screen);
     engine::GameObject& medal =
         image(panel, "ImageBossMedal", {160, 160}, {420, 700}, colors::accent, "Images/medal");
     addAnimator(text(medal, "Text", {140, 80}, {0, -20}, "1", 44), {"isNextStage"});
-    buildHiddenControls(panel, *out.component);
+    buildHiddenControls(panel, screen);
+
+    screen.gameManager = gameManager;
+    screen.canvasGame = canvas;
+    screen.canvasField = *out.canvasField;
+    screen.sound_MagicShot = engine::AudioClips::of(scene.engine()).get("sound_MagicShot");
+    setTemplates(screen);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 
 class CanvasGame;
+class GameManager;
 
 namespace content {
 
@@ -11,7 +12,7 @@ namespace content {
 struct MainScreen {
     engine::GameObject* canvasGame = nullptr; // carries CanvasGame
     engine::GameObject* panelGame = nullptr;
-    engine::GameObject* field = nullptr; // "PanelField"
+    engine::GameObject* canvasField = nullptr; // "PanelField"
     engine::GameObject* textRemaining = nullptr;
     engine::GameObject* textLabelAttack = nullptr;
     engine::GameObject* textAttackTimeElapsed = nullptr;
@@ -20,8 +21,11 @@ struct MainScreen {
     CanvasGame* component = nullptr;
 };
 
-// The main canvas with "PanelGame": background, field, the field's tap
-// button, header, footer, toggles, medal and the hidden buttons and panels.
-MainScreen buildMainScreen(engine::Scene& scene);
+// The main canvas "CanvasGame" with "PanelGame": background, field, the
+// field's tap button, header, footer, toggles, medal, the menu buttons and
+// the hidden buttons and panels, every control bound to CanvasGame. The
+// screens it opens and the tutorial overlay are given to CanvasGame by the
+// scene once they are built.
+MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager);
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Sprites.h"
+#include "engine/ui/Canvas.h"
 
 namespace content {
 
@@ -60,6 +61,13 @@ engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec
     addImage(o, colors::button, {}, Taps::Take);
     text(o, "Text", size, {}, std::move(label), 40);
     return o.addComponent<engine::Button>();
+}
+
+engine::GameObject& dialog(engine::Scene& scene, std::string name) {
+    engine::GameObject& canvas = engine::createCanvas(scene, std::move(name));
+    addImage(canvas, {0, 0, 0, 0.6f}, {}, Taps::Take);
+    canvas.setActive(false);
+    return canvas;
 }
 
 void addAnimator(engine::GameObject& object, std::initializer_list<const char*> triggers) {

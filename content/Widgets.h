@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,10 @@ engine::GameObject& text(engine::GameObject& parent, std::string name, engine::V
 // A button with a label child "Text".
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                        std::string label);
+
+// A full-screen canvas, hidden at load, whose backdrop keeps taps from the
+// screens beneath.
+engine::GameObject& dialog(engine::Scene& scene, std::string name);
 
 // Animation states entered by their triggers; each plays once, then idles.
 void addAnimator(engine::GameObject& object, std::initializer_list<const char*> triggers);

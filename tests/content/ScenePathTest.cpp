@@ -1,0 +1,197 @@
+// The built scene against what the game code looks up in it. A misnamed or
+// misplaced object fails here instead of silently opening nothing, or
+// failing the frame, at run time.
+//
+// A new screen adds its rows to kPaths and, when it brings a new root, one
+// entry to roots(): reached as the game code reaches it (a reference field,
+// or a copy of a template). Objects the code creates itself ("Congratulations",
+// the units on "PanelField") are not scene content and have no row.
+#include "tests/game/battle/GameFixture.h"
+
+#include "engine/media/Animator.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/CanvasGame.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// What the code touches on the object at the path, beyond showing and
+// hiding it.
+enum Needs : unsigned {
+    Shown = 0,
+    Text = 1u << 0,
+    Image = 1u << 1,
+    Graphic = 1u << 2, // coloured: an image or a text
+    Button = 1u << 3,
+    Toggle = 1u << 4,
+    Slider = 1u << 5,
+    Animated = 1u << 6,
+    Particles = 1u << 7,
+    Rect = 1u << 8, // placed, sized or anchored, or a parent of what is
+};
+
+template <class T> bool has(const engine::GameObject& o) { return o.getComponent<T>() != nullptr; }
+
+struct Need {
+    Needs flag;
+    const char* what;
+    bool (*met)(const engine::GameObject&);
+};
+
+const Need kNeeds[] = {
+    {Text, "a text", has<engine::Text>},
+    {Image, "an image", has<engine::Image>},
+    {Graphic, "an image or a text", has<engine::Graphic>},
+    {Button, "a button", has<engine::Button>},
+    {Toggle, "a toggle", has<engine::Toggle>},
+    {Slider, "a slider", has<engine::Slider>},
+    {Animated, "an animator", has<engine::Animator>},
+    {Particles, "a particle effect", has<engine::ParticleEffect>},
+    {Rect, "a rect", [](const engine::GameObject& o) { return o.hasRect(); }},
+};
+
+struct PathRow {
+    const char* root;
+    const char* path; // one direct child per step, as the code finds it
+    unsigned needs;
+};
+
+const PathRow kPaths[] = {
+    // Controller and main screen.
+    {"canvasGame", "PanelGame", Rect},
+    {"canvasGame", "PanelGame/ToggleFastBattle", Toggle},
+    {"canvasGame", "PanelGame/ButtonMaxStageOk", Button},
+    {"canvasGame", "PanelGame/ImageBossMedal", Shown},
+    {"canvasGame", "PanelGame/PanelWarnExp", Shown},
+    {"canvasGame", "PanelGame/PanelField", Rect},
+    {"panelGame", "ButtonTestStage", Shown},
+    {"panelGame", "ButtonTestLevel", Shown},
+    {"panelGame", "ButtonTestLevelTavuni", Shown},
+    {"panelGame", "ButtonHouchiExp", Shown},
+    {"panelGame", "ToggleFastBattle", Toggle},
+    {"panelGame", "ToggleFastBattle/ImageBack", Graphic},
+    {"panelGame", "ToggleFastBattle/Background", Graphic},
+    {"panelGame", "ToggleFastBattle/Background/Checkmark", Graphic},
+    {"panelGame", "ToggleFastBattle/Label", Graphic},
+    {"panelGame", "ToggleFastBattle/ImageBoss", Graphic},
+    {"panelGame", "ToggleFastBattle/ImageStage100", Graphic},
+    {"panelGame", "ToggleBossBattle", Toggle},
+    {"panelGame", "ImageHeader/ImageStage/TextStage", Text | Animated},
+    {"panelGame", "ImageHeader/ImageExp/TextExp", Text | Animated},
+    {"panelGame", "ImageHeader/ImageTicket/TextTicket", Text},
+    {"panelGame", "ImageBack", Image},
+    {"panelGame", "ImageBossMedal", Shown},
+    {"panelGame", "ImageBossMedal/Text", Text | Animated},
+    {"panelGame", "ImageFooter/ButtonGacha", Button | Rect},
+    {"panelGame", "ImageFooter/ButtonChara", Button | Rect},
+    {"panelGame", "ImageFooter/ButtonItem", Button | Rect},
+    // Units and effects.
+    {"character unit", "ImageChara", Image | Animated},
+    {"aura copy", "Shock/par1", Particles},
+    // Tutorial.
+    {"canvasTutorial", "ImageTutorialScreen", Rect},
+    {"message-box copy", "Text", Text},
+    // Idle EXP.
+    {"canvasHouchiExp", "ImageFrame/TextElapsedTime", Text},
+    {"canvasHouchiExp", "ImageFrame/ImageExp", Shown},
+    {"canvasHouchiExp", "ImageFrame/ImageExp/TextExp", Text},
+    {"canvasHouchiExp", "ImageFrame/TextMessage", Text},
+    {"canvasHouchiExp", "ImageFrame/ButtonRtn", Button},
+    {"canvasHouchiExp", "ImageFrame/ButtonReward", Button},
+    {"canvasHouchiExp", "ImageFrame/ButtonConfirm", Button},
+    // Title.
+    {"canvasTitle", "ImageTitleBack/TitleAnimeObject", Animated},
+    {"canvasTitle", "ImageTitleBack/TitleAnimeObject/ButtonSkip", Button},
+};
+
+class ScenePaths : public GameFixture {
+protected:
+    CanvasGame& screen() { return *find("CanvasGame").getComponent<CanvasGame>(); }
+    CanvasTitle& title() { return *find("CanvasTitle").getComponent<CanvasTitle>(); }
+    engine::GameObject* copyOf(const engine::TemplateRef& prefab) {
+        return prefab ? &scene().instantiate(prefab) : nullptr;
+    }
+
+    using Reach = std::function<engine::GameObject*()>;
+    std::map<std::string_view, Reach> roots() {
+        return {
+            {"canvasGame", [this] { return gm().canvasGame.get(); }},
+            {"panelGame", [this] { return gm().panelGame.get(); }},
+            {"canvasTutorial", [this] { return gm().canvasTutorial.get(); }},
+            {"canvasHouchiExp", [this] { return gm().canvasHouchiExp.get(); }},
+            {"canvasTitle", [this] { return title().canvasTitle.get(); }},
+            {"character unit", [this] { return copyOf(gm().charaObjectPrefab); }},
+            {"aura copy", [this] { return copyOf(screen().effectAuraPrefab); }},
+            {"message-box copy", [this] { return copyOf(gm().imageMsgBoxPrefab); }},
+        };
+    }
+};
+
+TEST_F(ScenePaths, EveryPathTheCodeLooksUpIsThereWithWhatTheCodeTouches) {
+    auto reach = roots();
+    for (const PathRow& row : kPaths) {
+        SCOPED_TRACE(std::string(row.root) + " / " + row.path);
+        auto root = reach.find(row.root);
+        engine::GameObject* from = root == reach.end() ? nullptr : root->second();
+        engine::GameObject* found = from ? from->find(row.path) : nullptr;
+        if (!found) {
+            ADD_FAILURE() << (root == reach.end() ? "no way to reach the root"
+                              : from              ? "missing under " + from->path()
+                                                  : "the root is not set");
+            continue;
+        }
+        for (const Need& need : kNeeds) {
+            if (row.needs & need.flag) {
+                EXPECT_TRUE(need.met(*found)) << found->path() << " needs " << need.what;
+            }
+        }
+    }
+}
+
+// Every reference to a screen or panel points to the object of that name,
+// also where several components hold one.
+TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
+    auto object = [](const auto& handle) -> const engine::GameObject* {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(handle)>,
+                                     engine::Handle<engine::GameObject>>)
+            return handle.get();
+        else
+            return handle ? &handle->gameObject() : nullptr;
+    };
+    struct Row {
+        const char* target; // as the runner finds it
+        std::vector<std::pair<const char*, const engine::GameObject*>> refs;
+    };
+    const Row rows[] = {
+        {"GameManager",
+         {{"CanvasGame.gameManager", object(screen().gameManager)},
+          {"CanvasTitle.gameManager", object(title().gameManager)}}},
+        {"CanvasGame",
+         {{"GameManager.canvasGame", object(gm().canvasGame)},
+          {"CanvasGame.canvasGame", object(screen().canvasGame)},
+          {"CanvasTitle.canvasGame", object(title().canvasGame)}}},
+        {"CanvasGame/PanelGame", {{"GameManager.panelGame", object(gm().panelGame)}}},
+        {"CanvasGame/PanelGame/PanelField",
+         {{"GameManager.canvasField", object(gm().canvasField)},
+          {"CanvasGame.canvasField", object(screen().canvasField)}}},
+        {"CanvasTutorial",
+         {{"GameManager.canvasTutorial", object(gm().canvasTutorial)},
+          {"CanvasGame.canvasTutorial", object(screen().canvasTutorial)}}},
+        {"CanvasTitle", {{"CanvasTitle.canvasTitle", object(title().canvasTitle)}}},
+        {"CanvasLose", {{"GameManager.canvasLose", object(gm().canvasLose)}}},
+        {"CanvasLoginBonus", {{"GameManager.canvasLoginBonus", object(gm().canvasLoginBonus)}}},
+        {"CanvasHouchiExp", {{"GameManager.canvasHouchiExp", object(gm().canvasHouchiExp)}}},
+        {"CanvasError", {{"GameManager.canvasError", object(gm().canvasError)}}},
+    };
+    for (const Row& row : rows) {
+        const engine::GameObject& target = find(row.target);
+        for (const auto& [name, ref] : row.refs)
+            EXPECT_EQ(ref, &target) << name << " is not " << row.target;
+    }
+}
+
+} // namespace
