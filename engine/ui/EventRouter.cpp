@@ -10,7 +10,6 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace engine {
 
@@ -23,8 +22,8 @@ Graphic* hitIn(const GameObject& object, Vec2 world) {
     auto* scroll = object.getComponent<ScrollRect>();
     bool clipped = scroll && scroll->enabled() && !containsWorldPoint(object, world);
     if (!clipped)
-        for (auto& child : object.children() | std::views::reverse)
-            if (Graphic* g = hitIn(*child, world))
+        for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
+            if (Graphic* g = hitIn(**child, world))
                 return g;
     for (const auto& c : object.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get());
@@ -78,7 +77,7 @@ void EventRouter::dispatch(Scene& scene, const std::vector<Touch>& touches) {
     // change the presses.
     std::vector<std::pair<int, Vec2>> gone;
     for (const auto& [id, press] : m_presses)
-        if (std::ranges::none_of(touches, [id](const Touch& t) { return t.fingerId == id; }))
+        if (std::ranges::none_of(touches, [finger = id](const Touch& t) { return t.fingerId == finger; }))
             gone.emplace_back(id, press.last);
     for (auto [id, last] : gone)
         ended(scene, id, last, Release::WithoutClick);
@@ -190,7 +189,7 @@ void EventRouter::releaseAll() {
     m_presses.clear();
     for (auto& [id, press] : presses)
         if (Selectable* c = press.control.get())
-            send(*c, [&](Selectable& s) { s.pointerUp({id, press.last, {}}); });
+            send(*c, [finger = id, last = press.last](Selectable& s) { s.pointerUp({finger, last, {}}); });
 }
 
 void EventRouter::reset() {

@@ -18,7 +18,7 @@ std::string stageLabel(int row, int column) {
 }
 
 CmnStage::Grid buildStageText() {
-    CmnStage::Grid grid{};
+    CmnStage::Grid grid;
     for (int i = 0; i < CmnStage::kRows; ++i)
         for (int j = 0; j < CmnStage::kColumns; ++j)
             grid[i][j] = stageLabel(i, j);
@@ -42,7 +42,7 @@ CmnStage::Grid buildStageVgnt() {
         {C::LAST, C::LAST, C::LAST, C::LAST, C::LAST},
         {{}, {}, {}, {}, C::TEMPLE},
     };
-    CmnStage::Grid grid{};
+    CmnStage::Grid grid;
     for (int j = 0; j < C::kColumns; ++j)
         for (int i = 0; i < C::kRows; ++i)
             grid[i][j] = std::string(byColumn[j][i]);

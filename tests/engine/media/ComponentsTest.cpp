@@ -83,16 +83,16 @@ TEST_F(PhysicsBodyTest, MovesOnTheNextFixedTickNotBefore) {
         if (ticks.count == before) {
             sawFrameWithoutTick = true;
             EXPECT_TRUE(body.movePending());
-            EXPECT_EQ(body.position(), Vec2(100, 0));
+            EXPECT_EQ(body.position(), (Vec2{100, 0}));
             continue;
         }
         EXPECT_FALSE(body.movePending());
-        EXPECT_EQ(body.position(), Vec2(30, 40));
+        EXPECT_EQ(body.position(), (Vec2{30, 40}));
         EXPECT_EQ(laser.localPosition(), Vec3(-70, 40, 4)) << "a world target; z kept";
         break;
     }
     EXPECT_TRUE(sawFrameWithoutTick);
-    EXPECT_EQ(body.position(), Vec2(30, 40));
+    EXPECT_EQ(body.position(), (Vec2{30, 40}));
 
     body.movePosition({NAN, 1});
     EXPECT_FALSE(body.movePending());
