@@ -1,7 +1,7 @@
 #include "app/Options.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "engine/headless/ScriptRunner.h"
+
 #include <string_view>
 
 namespace app {
@@ -38,10 +38,9 @@ engine::Status parseOptions(int argc, char** argv, Options& out) {
             else if (a == "--screenshot")
                 out.screenshot = v;
             else {
-                char* end = nullptr;
-                double s = std::strtod(v.c_str(), &end);
-                if (*end != '\0' || !std::isfinite(s) || s < 0)
-                    return engine::Status::failure("--seconds needs a number, got " + v);
+                double s = 0;
+                if (auto parsed = engine::ScriptRunner::parseSeconds(v, s); !parsed)
+                    return engine::Status::failure("--seconds: " + parsed.reason);
                 out.seconds = s;
             }
         } else {

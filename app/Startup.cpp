@@ -83,14 +83,12 @@ int runHeadless(const Options& options) {
     if (options.script)
         if (auto s = runner.runFile(*options.script); !s) {
             std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
-            return 1;
+            return saveAtQuit(1);
         }
     if (options.seconds && !runner.quitRequested())
         runner.wait(*options.seconds);
     std::cout << "ran " << runner.framesRun() << " frames (" << runner.framesRun() / 60.0 << " s)\n";
-    if (auto s = engine::prefs()->flush(); !s) // quitting flushes, as on any quit
-        return 1;
-    return 0;
+    return saveAtQuit(0);
 }
 
 int runWindowed(const Options& options) {
@@ -98,7 +96,18 @@ int runWindowed(const Options& options) {
         std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
         return 1;
     }
-    return runWindowedGame(options);
+    return saveAtQuit(runWindowedGame(options));
+}
+
+int saveAtQuit(int status) {
+    engine::PrefStore* store = engine::prefs();
+    if (!store)
+        return status;
+    if (auto s = store->flush(); !s) {
+        std::fprintf(stderr, "vantrek: progress could not be saved: %s\n", s.reason.c_str());
+        return status != 0 ? status : 1;
+    }
+    return status;
 }
 
 } // namespace app

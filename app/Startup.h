@@ -14,5 +14,8 @@ engine::Status prepare(const Options& options);
 void installServices(engine::Engine& engine);
 int runHeadless(const Options& options);
 int runWindowed(const Options& options);
+// Quitting flushes the store, as on any quit. A flush that fails says so on
+// standard error and turns the exit status into a failure.
+int saveAtQuit(int status);
 
 } // namespace app

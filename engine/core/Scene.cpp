@@ -63,12 +63,17 @@ GameObject* findInOrder(const GameObject& at, std::string_view name, bool active
 
 GameObject* Scene::findGlobal(std::string_view name) const { return findInOrder(*m_root, name, true); }
 
+// Each name is looked for among all descendants of the one before, so a
+// layout frame added between a screen and its controls breaks no script.
 GameObject* Scene::findTarget(std::string_view target) const {
-    auto slash = target.find('/');
-    GameObject* first = findInOrder(*m_root, target.substr(0, slash), false);
-    if (!first || slash == std::string_view::npos)
-        return first;
-    return first->find(target.substr(slash + 1));
+    GameObject* at = m_root.get();
+    for (;;) {
+        auto slash = target.find('/');
+        at = findInOrder(*at, target.substr(0, slash), false);
+        if (!at || slash == std::string_view::npos)
+            return at;
+        target.remove_prefix(slash + 1);
+    }
 }
 
 std::string Scene::pathOf(const Component* component) {

@@ -42,8 +42,9 @@ public:
 
     // First active object of that name, in hierarchy order.
     GameObject* findGlobal(std::string_view name) const;
-    // First object of the first name anywhere (hidden ones too), then each
-    // further slash-separated name as a direct child.
+    // The first object of the first name anywhere (hidden ones too), then
+    // of each further slash-separated name among the descendants of the one
+    // before, all in hierarchy order.
     GameObject* findTarget(std::string_view target) const;
 
     StepScheduler& steps() { return m_steps; }

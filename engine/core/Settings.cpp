@@ -41,7 +41,17 @@ void flatten(const nlohmann::json& j, const std::string& prefix, Settings& out) 
 } // namespace
 
 Status Settings::loadJson(std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    // The parser itself keeps no stack, but reading the values back does:
+    // deeper nesting than any settings need is refused before that.
+    constexpr int kMaxDepth = 64;
+    bool tooDeep = false;
+    auto checkDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    nlohmann::json j = nlohmann::json::parse(text, checkDepth, false);
+    if (tooDeep)
+        return Status::failure("settings are nested more than " + std::to_string(kMaxDepth) + " levels deep");
     if (j.is_discarded() || !j.is_object())
         return Status::failure("settings are not a JSON object");
     flatten(j, "", *this);

@@ -1,14 +1,12 @@
 #include "engine/desktop/DesktopRunner.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/desktop/AssetSpriteProvider.h"
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopServices.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/SdlAudioBackend.h"
 #include "engine/headless/ScriptRunner.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
@@ -156,11 +154,6 @@ void DesktopLoop::drawOnce() {
     m_engine.runFrame();
 }
 
-void flushPrefs() {
-    if (PrefStore* store = prefs())
-        if (auto s = store->flush(); !s)
-            logError("Saving the preferences failed: " + s.reason);
-}
 } // namespace
 
 int runDesktop(DesktopConfig config) {
@@ -224,7 +217,6 @@ int runDesktop(DesktopConfig config) {
                 status = 1;
             }
         }
-        flushPrefs();
     }
     return status;
 }

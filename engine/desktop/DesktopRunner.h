@@ -37,6 +37,7 @@ struct DesktopConfig {
 
 // Opens the window and plays until it is closed (or the seconds are up).
 // Returns the process exit code; with no display it says so and returns 1.
+// The caller flushes the preference store on the way out.
 int runDesktop(DesktopConfig config);
 
 } // namespace engine

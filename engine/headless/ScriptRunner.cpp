@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -27,19 +29,51 @@ void ScriptRunner::setCommand(std::string name, Command command) {
 
 void ScriptRunner::printError(std::string_view message) { m_out << "error: " << message << '\n'; }
 
+Status ScriptRunner::parseSeconds(std::string_view text, double& out) {
+    if (text.empty())
+        return Status::failure("no number of seconds given");
+    std::string copy(text);
+    char* end = nullptr;
+    double s = std::strtod(copy.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(s) || s < 0)
+        return Status::failure("not a number of seconds: " + copy);
+    if (s > kMaxWaitSeconds)
+        return Status::failure("more than ten years (" + std::to_string(std::llround(kMaxWaitSeconds)) +
+                               " seconds) at a time: " + copy);
+    out = s;
+    return Status::success();
+}
+
 void ScriptRunner::wait(double seconds) {
-    if (seconds <= 0)
+    if (!(seconds > 0))
         return;
+    seconds = std::min(seconds, kMaxWaitSeconds);
     if (m_engine.paused()) {
         m_clock.advance(seconds);
         return;
     }
     const double dt = m_engine.time().frameTime;
-    auto frames = static_cast<long long>(std::llround(seconds / dt));
+    const long long frames = std::llround(seconds / dt);
     for (long long i = 0; i < frames && !m_quit; ++i) {
+        awaitServices();
         m_clock.advance(dt);
         m_engine.runFrame();
         ++m_frames;
+    }
+}
+
+// The answer of a request started in one frame is drained at the start of
+// the next, whatever the network's speed, so a run repeats exactly.
+void ScriptRunner::awaitServices() {
+    MainLoopQueue& queue = m_engine.queue();
+    if (m_servicesOverdue) {
+        m_servicesOverdue = queue.expected() > 0;
+        return;
+    }
+    if (!queue.waitForExpected(m_serviceWaitCap)) {
+        logError("a service request is still unanswered after " + std::to_string(m_serviceWaitCap.count()) +
+                 " ms; simulated time goes on without it");
+        m_servicesOverdue = true;
     }
 }
 
@@ -73,10 +107,9 @@ void ScriptRunner::addCoreCommands() {
     setCommand("wait", [](ScriptRunner& r, const std::vector<std::string>& a) {
         if (!r.expectArgs(a, 1, "wait SECONDS"))
             return;
-        char* end = nullptr;
-        double s = std::strtod(a[0].c_str(), &end);
-        if (*end != '\0' || !std::isfinite(s) || s < 0)
-            return r.printError("wait: not a number of seconds: " + a[0]);
+        double s = 0;
+        if (Status parsed = parseSeconds(a[0], s); !parsed)
+            return r.printError("wait: " + parsed.reason);
         r.wait(s);
     });
     setCommand("pause", [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(true); });
@@ -116,6 +149,10 @@ Status ScriptRunner::runLine(std::string_view line) {
 }
 
 Status ScriptRunner::runText(std::string_view script) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (script.starts_with(kByteOrderMark))
+        script.remove_prefix(kByteOrderMark.size());
     std::istringstream in{std::string(script)};
     int number = 0;
     for (std::string line; std::getline(in, line) && !m_quit;) {
@@ -128,12 +165,23 @@ Status ScriptRunner::runText(std::string_view script) {
 }
 
 Status ScriptRunner::runFile(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return Status::failure("the script " + path + " is a folder, not a file");
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return Status::failure("cannot read the script " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return runText(ss.str());
+    // Read a byte beyond the limit to tell a script of exactly that size
+    // from a longer one.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        return Status::failure("cannot read the script " + path);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes)
+        return Status::failure("the script " + path + " is longer than " + std::to_string(kMaxScriptBytes) +
+                               " bytes");
+    return runText(text);
 }
 
 } // namespace engine

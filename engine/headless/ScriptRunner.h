@@ -2,6 +2,8 @@
 
 #include "engine/core/Settings.h"
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -18,9 +20,22 @@ class ManualClock;
 // Plays a script of headless commands against an engine whose real-time
 // clock is a manual one. Results go to the output stream; failures of single
 // commands are printed as error lines and the script goes on.
+//
+// Simulated time never passes while a service request is in flight: before
+// each frame the runner waits, in real time, until every completion promised
+// on the main-loop queue has been posted. Each request is bounded by its own
+// time limit; a cap only guards against one that never answers.
 class ScriptRunner {
 public:
     using Command = std::function<void(ScriptRunner&, const std::vector<std::string>& args)>;
+
+    // Ten years: longer waits cannot be run as frames, nor kept exact as
+    // seconds on the clock.
+    static constexpr double kMaxWaitSeconds = 10 * 365 * 24 * 3600.0;
+    // Scripts are typed by hand; anything longer is not one (an endless
+    // device, a wrong file).
+    static constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    static constexpr std::chrono::milliseconds kServiceWaitCap{5 * 60 * 1000};
 
     ScriptRunner(Engine& engine, ManualClock& clock, std::ostream& out);
 
@@ -32,7 +47,14 @@ public:
     Status runText(std::string_view script);
     Status runLine(std::string_view line);
     // Runs frames for the given seconds; while paused, only real time moves.
+    // The seconds come from parseSeconds.
     void wait(double seconds);
+    // A number of seconds to wait: finite, from 0 to kMaxWaitSeconds.
+    [[nodiscard]] static Status parseSeconds(std::string_view text, double& out);
+
+    // How long one frame may wait for unanswered requests before it runs
+    // without them; kServiceWaitCap unless set.
+    void setServiceWaitCap(std::chrono::milliseconds cap) { m_serviceWaitCap = cap; }
 
     bool quitRequested() const { return m_quit; }
     std::uint64_t framesRun() const { return m_frames; }
@@ -47,6 +69,7 @@ public:
 
 private:
     void addCoreCommands();
+    void awaitServices();
 
     Engine& m_engine;
     ManualClock& m_clock;
@@ -54,6 +77,10 @@ private:
     std::map<std::string, Command, std::less<>> m_commands;
     std::uint64_t m_frames = 0;
     bool m_quit = false;
+    // Set when the cap ran out; frames then go on without waiting until no
+    // request is in flight any more.
+    bool m_servicesOverdue = false;
+    std::chrono::milliseconds m_serviceWaitCap = kServiceWaitCap;
 };
 
 // A string as a JSON string literal (quotes, escapes, "\n" for line breaks).

@@ -125,21 +125,27 @@ std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url) {
         m_queue.post([request, problem] { request->complete({false, 0, {}, problem}); });
         return request;
     }
+    // Promised before the thread exists, so a runner that waits for answers
+    // sees this one from the moment get() returns.
+    PendingPost completion = m_queue.expect();
     std::lock_guard lock(m_mutex);
     joinFinished();
     Worker& worker = m_workers.emplace_back();
-    worker.thread = std::thread([this, &worker, url, request] {
-        run(url, request);
+    worker.thread = std::thread([this, &worker, url, request, completion = std::move(completion)]() mutable {
+        run(url, request, std::move(completion));
         worker.finished = true;
     });
     return request;
 }
 
-void CurlHttpClient::run(std::string url, std::shared_ptr<HttpRequest> request) {
+// A transfer aborted by the client's destruction posts nothing; dropping the
+// completion keeps its promise.
+void CurlHttpClient::run(std::string url, std::shared_ptr<HttpRequest> request, PendingPost completion) {
     HttpResult result = fetch(url);
     if (m_stopping)
         return;
-    m_queue.post([request, result = std::move(result)]() mutable { request->complete(std::move(result)); });
+    completion.post(
+        [request, result = std::move(result)]() mutable { request->complete(std::move(result)); });
 }
 
 HttpResult CurlHttpClient::fetch(const std::string& url) {

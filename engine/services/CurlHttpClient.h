@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MainLoopQueue.h"
 #include "engine/services/HttpClient.h"
 
 #include <atomic>
@@ -9,12 +10,11 @@
 
 namespace engine {
 
-class MainLoopQueue;
-
-// libcurl on worker threads, one per request; each completion is handed to
-// the main loop. TLS verification stays on. Threads of finished requests are
-// joined when the next request starts; destruction aborts transfers still
-// running and joins their threads.
+// libcurl on worker threads, one per request; each completion is promised
+// to the main loop when the request starts and posted when it ends. TLS
+// verification stays on. Threads of finished requests are joined when the
+// next request starts; destruction aborts transfers still running and joins
+// their threads.
 class CurlHttpClient final : public HttpClient {
 public:
     CurlHttpClient(MainLoopQueue& queue, double timeoutSeconds);
@@ -30,7 +30,7 @@ private:
         std::thread thread;
         std::atomic<bool> finished{false};
     };
-    void run(std::string url, std::shared_ptr<HttpRequest> request);
+    void run(std::string url, std::shared_ptr<HttpRequest> request, PendingPost completion);
     HttpResult fetch(const std::string& url);
     void joinFinished();
 

@@ -37,6 +37,21 @@ Status SqliteDatabase::exec(std::string_view sql) {
     return Status::failure(why);
 }
 
+Status SqliteDatabase::probeWrite() {
+    SqliteStatement version;
+    if (auto s = prepare("PRAGMA user_version", version); !s)
+        return s;
+    if (version.step() != SqliteStatement::Step::Row)
+        return Status::failure(lastError());
+    std::string rewrite = "PRAGMA user_version = " + std::to_string(version.columnInt(0));
+    version = {};
+    if (auto s = exec("BEGIN IMMEDIATE"); !s)
+        return s;
+    Status written = exec(rewrite);
+    (void)exec("ROLLBACK");
+    return written;
+}
+
 Status SqliteDatabase::prepare(std::string_view sql, SqliteStatement& out) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(m_db.get(), sql.data(), static_cast<int>(sql.size()), &raw, nullptr);

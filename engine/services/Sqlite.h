@@ -26,6 +26,10 @@ public:
     bool isReadOnly() const;
     // Runs statements that return no rows.
     Status exec(std::string_view sql);
+    // Begins a write, rewrites the file's header unchanged and rolls back:
+    // fails where a change could never be saved, also where the file itself
+    // is writable but its folder refuses the journal.
+    Status probeWrite();
     Status prepare(std::string_view sql, SqliteStatement& out);
     void setBusyTimeout(int milliseconds);
     std::string lastError() const;

@@ -81,12 +81,17 @@ Status SqlitePrefStore::open(const std::filesystem::path& file, std::shared_ptr<
     if (auto s = SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate, store->m_db); !s)
         return s;
     // A store we could read but never save would lose the player's progress.
+    const std::string notWritable = "cannot open " + file.string() + " for writing";
     if (store->m_db.isReadOnly())
-        return Status::failure("cannot open " + file.string() + " for writing");
+        return Status::failure(notWritable);
     store->m_db.setBusyTimeout(kBusyTimeoutMs);
     for (auto step : {&SqlitePrefStore::prepareSchema, &SqlitePrefStore::loadRows})
         if (auto s = (store.get()->*step)(); !s)
             return Status::failure(file.string() + ": " + s.reason);
+    // A folder that refuses the journal lets the file open for writing and
+    // fails every save; find that out now.
+    if (auto s = store->m_db.probeWrite(); !s)
+        return Status::failure(notWritable + " (" + s.reason + ")");
     out = std::move(store);
     return Status::success();
 }

@@ -2,65 +2,12 @@
 #include "app/Startup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-namespace fs = std::filesystem;
+#include "tests/scenarios/VantrekProcess.h"
 
 namespace {
 
-// A scratch folder for config and data, removed when the test ends.
-class Scratch {
-public:
-    Scratch() : m_dir(fs::temp_directory_path() / ("vantrek-scenario-" + std::to_string(getpid()))) {
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir / "config" / "vantrek");
-    }
-    ~Scratch() { fs::remove_all(m_dir); }
-    const fs::path& dir() const { return m_dir; }
-    void write(const fs::path& rel, const std::string& text) const { std::ofstream(m_dir / rel) << text; }
-
-private:
-    fs::path m_dir;
-};
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the built binary headless with the given arguments; standard error
-// (the log) is left to the test's own.
-RunResult runVantrek(const Scratch& scratch, const std::string& args) {
-    const char* binary = std::getenv("VANTREK_BINARY");
-    if (!binary)
-        return {};
-    std::string cmd = "XDG_CONFIG_HOME='" + (scratch.dir() / "config").string() + "' '" + binary +
-                      "' --headless --data-dir '" + (scratch.dir() / "data").string() + "' " + args +
-                      " 2>/dev/null";
-    RunResult r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        r.out.append(buf, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 TEST(HeadlessRun, TenSecondsAreSixHundredFrames) {
-    ASSERT_NE(std::getenv("VANTREK_BINARY"), nullptr) << "ctest sets VANTREK_BINARY to the built vantrek";
+    ASSERT_BINARY_BUILT();
     Scratch scratch;
     RunResult r = runVantrek(scratch, "--seconds 10");
     EXPECT_EQ(r.exitCode, 0);
@@ -69,20 +16,54 @@ TEST(HeadlessRun, TenSecondsAreSixHundredFrames) {
 }
 
 TEST(HeadlessRun, ScriptQuitsEarlyAndBadInputFails) {
-    ASSERT_NE(std::getenv("VANTREK_BINARY"), nullptr) << "ctest sets VANTREK_BINARY to the built vantrek";
+    ASSERT_BINARY_BUILT();
     Scratch scratch;
     scratch.write("quit.txt", "# a short run\nwait 1.5\nquit\nwait 100\n");
-    RunResult r =
-        runVantrek(scratch, "--script '" + (scratch.dir() / "quit.txt").string() + "' --seconds 10");
+    RunResult r = runVantrek(scratch, "--script " + scratch.quoted("quit.txt") + " --seconds 10");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("ran 90 frames"), std::string::npos) << r.out;
 
     scratch.write("typo.txt", "wiat 1\n");
-    EXPECT_EQ(runVantrek(scratch, "--script '" + (scratch.dir() / "typo.txt").string() + "'").exitCode, 1);
-    EXPECT_EQ(runVantrek(scratch, "--script '" + (scratch.dir() / "none.txt").string() + "'").exitCode, 1);
+    EXPECT_EQ(runVantrek(scratch, "--script " + scratch.quoted("typo.txt")).exitCode, 1);
+    EXPECT_EQ(runVantrek(scratch, "--script " + scratch.quoted("none.txt")).exitCode, 1);
     scratch.write("config/vantrek/settings.json", "{ not json");
     EXPECT_EQ(runVantrek(scratch, "--seconds 1").exitCode, 1) << "a broken settings file stops the start";
     EXPECT_EQ(runVantrek(scratch, "--bogus").exitCode, 2);
+}
+
+// Each odd input ends the run with a line that says why, never a silent run
+// of nothing or an abort.
+TEST(HeadlessRun, OddArgumentsScriptsAndSettingsFailWithAReason) {
+    ASSERT_BINARY_BUILT();
+    Scratch scratch;
+    fs::create_directories(scratch.dir() / "folder");
+    scratch.write("bom.txt", "\xEF\xBB\xBFwait 1\n");
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--seconds ''", 2, "vantrek: --seconds: no number of seconds given"},
+        {"--seconds 1e300", 2, "vantrek: --seconds: more than ten years"},
+        {"--script " + scratch.quoted("folder"), 1, "is a folder, not a file"},
+        {"--script /dev/zero", 1, "is longer than 1048576 bytes"},
+        {"--script " + scratch.quoted("bom.txt"), 0, "ran 60 frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        RunResult r = runVantrek(scratch, c.args, Stderr::Joined);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    std::string deep = "{\"a\": ";
+    for (int i = 0; i < 30000; ++i)
+        deep += "{\"a\": ";
+    scratch.write("config/vantrek/settings.json", deep + "1" + std::string(30001, '}'));
+    RunResult r = runVantrek(scratch, "--seconds 1", Stderr::Joined);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("settings.json: settings are nested more than 64 levels deep"), std::string::npos)
+        << r.out;
 }
 
 TEST(Startup, SettingsFileThenSetOverridesBeatDefaults) {

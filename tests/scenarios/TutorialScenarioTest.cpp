@@ -50,12 +50,13 @@ TEST_F(TutorialScenario, FromTheOverviewCardToTheGachaHint) {
         << out;
     EXPECT_EQ(out.find("error"), std::string::npos) << out;
 
-    // The boss hint went with the switch; the gacha button takes its own down.
-    out = run("active PanelGame/ImageMsgBox(Clone)\n"
-              "press ButtonGacha\n"
+    // The boss hint went with the switch; the gacha button takes its own
+    // down. A target would find the gacha hint below the panel, so the
+    // panel's own child is looked up directly.
+    EXPECT_EQ(m_engine->scene().findTarget("PanelGame")->find("ImageMsgBox(Clone)"), nullptr);
+    out = run("press ButtonGacha\n"
               "wait 1\n"
               "active PanelGame/ImageFooter/ButtonGacha/ImageMsgBox(Clone)\n");
-    EXPECT_EQ(out.find("PanelGame/ImageMsgBox(Clone) = true"), std::string::npos) << out;
     EXPECT_EQ(out.find("ButtonGacha/ImageMsgBox(Clone) = true"), std::string::npos) << out;
 }
 

@@ -57,14 +57,24 @@ TEST_F(Hierarchy, FindGlobalSearchesActiveObjectsOnly) {
     EXPECT_EQ(scene().findGlobal("CanvasGacha"), hiddenPanel.child(0)) << "first in hierarchy order";
 }
 
-TEST_F(Hierarchy, FindTargetStartsAnywhereThenFollowsDirectChildren) {
+TEST_F(Hierarchy, FindTargetStartsAnywhereThenSearchesDescendants) {
     GameObject& panel = scene().createObject("PanelGame");
     GameObject& header = scene().createObject("ImageHeader", &panel);
-    GameObject& stage = scene().createObject("TextStage", &header);
+    GameObject& frame = scene().createObject("LayoutFrame", &header);
+    GameObject& stage = scene().createObject("TextStage", &frame);
+    scene().createObject("TextStage", &header); // a direct child, but later in hierarchy order
+    GameObject& other = scene().createObject("Other");
+    GameObject& otherHeader = scene().createObject("ImageHeader", &other);
     panel.setActive(false);
     EXPECT_EQ(scene().findTarget("ImageHeader"), &header) << "hidden objects count";
-    EXPECT_EQ(scene().findTarget("PanelGame/ImageHeader/TextStage"), &stage);
-    EXPECT_EQ(scene().findTarget("PanelGame/TextStage"), nullptr);
+    EXPECT_EQ(scene().findTarget("PanelGame/ImageHeader/TextStage"), &stage)
+        << "a layout frame in between is passed over; the first in hierarchy order wins";
+    EXPECT_EQ(scene().findTarget("PanelGame/TextStage"), &stage);
+    EXPECT_EQ(scene().findTarget("ImageHeader/LayoutFrame/TextStage"), &stage);
+    EXPECT_EQ(scene().findTarget("Other/ImageHeader"), &otherHeader) << "only below the name before";
+    EXPECT_EQ(scene().findTarget("Other/TextStage"), nullptr);
+    EXPECT_EQ(scene().findTarget("LayoutFrame/ImageHeader"), nullptr) << "never above it";
+    EXPECT_EQ(scene().findTarget("PanelGame/"), nullptr);
     EXPECT_EQ(scene().findTarget("Nowhere"), nullptr);
 }
 

@@ -54,6 +54,28 @@ TEST_F(SettingsTest, BadInputIsRefusedWithAReason) {
     EXPECT_FALSE(s.loadFile("/nonexistent/settings.json"));
 }
 
+// Reading nested values back recurses, so a deep file would overflow the
+// stack; it is refused as a whole, and a sane nesting still reads.
+TEST_F(SettingsTest, NestingBeyondASaneDepthIsRefused) {
+    auto nested = [](int depth, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string text = "{\"a\": ";
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text + "}";
+    };
+    for (const std::string& json : {nested(30000, "{\"a\": ", "1", "}"), nested(30000, "[", "", "]")}) {
+        Status st = s.loadJson(json);
+        EXPECT_FALSE(st);
+        EXPECT_NE(st.reason.find("nested more than 64 levels"), std::string::npos) << st.reason;
+    }
+    EXPECT_FALSE(s.has("a"));
+    ASSERT_TRUE(s.loadJson(nested(10, "{\"a\": ", "7", "}")));
+    EXPECT_EQ(s.getInt("a.a.a.a.a.a.a.a.a.a.a", 0), 7);
+}
+
 TEST_F(SettingsTest, TypedReadsFallBackOnTextThatDoesNotParse) {
     struct Case {
         const char* text;

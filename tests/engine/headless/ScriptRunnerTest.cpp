@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace engine;
 
@@ -114,6 +120,77 @@ TEST_F(Runner, CommandsOfHigherModulesCanBeAdded) {
     ASSERT_TRUE(run("echo a b c\n"));
     EXPECT_EQ(out.str(), "3\n");
     EXPECT_FALSE(runner->runFile("/nonexistent/script.txt"));
+}
+
+// A request in flight promises its completion; the runner holds simulated
+// time until it is posted, so it lands in the frame after the one that
+// started it, however slow the answer.
+TEST_F(Runner, WaitHoldsSimulatedTimeWhileACompletionIsPromised) {
+    long long landedAfter = -1;
+    std::thread worker([promise = engine->queue().expect(), &landedAfter, this]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        promise.post([&landedAfter, this] { landedAfter = static_cast<long long>(runner->framesRun()); });
+    });
+    ASSERT_TRUE(run("wait 1\n"));
+    worker.join();
+    EXPECT_EQ(landedAfter, 0) << "drained at the start of the first frame";
+    EXPECT_EQ(runner->framesRun(), 60u);
+    EXPECT_EQ(engine->queue().expected(), 0u);
+}
+
+TEST_F(Runner, AnUnkeptPromiseHoldsTimeOnlyUpToTheCapAndIsLogged) {
+    Log::instance().setCapture(true);
+    runner->setServiceWaitCap(std::chrono::milliseconds(20));
+    engine::PendingPost never = engine->queue().expect();
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run("wait 1\n"));
+    EXPECT_EQ(runner->framesRun(), 60u);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1))
+        << "one wait for the cap, not one per frame";
+    EXPECT_TRUE(Log::instance().contains("still unanswered"));
+    never.release();
+    Log::instance().setCapture(false);
+}
+
+TEST_F(Runner, WaitsAndSecondsThatCannotRunAreRefused) {
+    ASSERT_TRUE(run("wait 1e300\n"
+                    "wait 1e9\n"
+                    "wait 0x\n"
+                    "wait 0.5\n"));
+    EXPECT_EQ(out.str(), "error: wait: more than ten years (315360000 seconds) at a time: 1e300\n"
+                         "error: wait: more than ten years (315360000 seconds) at a time: 1e9\n"
+                         "error: wait: not a number of seconds: 0x\n");
+    EXPECT_EQ(runner->framesRun(), 30u);
+    double s = -1;
+    EXPECT_FALSE(ScriptRunner::parseSeconds("", s));
+    EXPECT_FALSE(ScriptRunner::parseSeconds("nan", s));
+    EXPECT_TRUE(ScriptRunner::parseSeconds("315360000", s));
+    EXPECT_EQ(s, ScriptRunner::kMaxWaitSeconds);
+}
+
+// Files that are no script fail with a reason instead of running nothing.
+TEST_F(Runner, ScriptFilesAreReadWithinBoundsAndAByteOrderMarkIsSkipped) {
+    auto dir = std::filesystem::temp_directory_path() / ("vantrek-runner-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bom.txt") << "\xEF\xBB\xBFwait 1\nactive PanelGame\n";
+    std::ofstream(dir / "long.txt") << std::string(ScriptRunner::kMaxScriptBytes + 1, '\n');
+
+    ASSERT_TRUE(runner->runFile((dir / "bom.txt").string()));
+    EXPECT_EQ(out.str(), "PanelGame = true\n");
+    EXPECT_EQ(runner->framesRun(), 60u);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{dir.string(), "is a folder"}, Case{"/dev/zero", "longer than 1048576 bytes"},
+                          Case{(dir / "long.txt").string(), "longer than"},
+                          Case{(dir / "none.txt").string(), "cannot read"}}) {
+        Status s = runner->runFile(c.path);
+        EXPECT_FALSE(s) << c.path;
+        EXPECT_NE(s.reason.find(c.reason), std::string::npos) << s.reason;
+    }
+    EXPECT_EQ(runner->framesRun(), 60u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(JsonQuote, EscapesLikeJson) {

@@ -2,6 +2,7 @@
 #include "engine/services/SqlitePrefStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
@@ -237,6 +238,49 @@ TEST(SqlitePrefStore, InvalidFilesFailAndStayUntouched) {
         EXPECT_EQ(readBytes(dir.file()), before);
         EXPECT_FALSE(fs::exists(dir.file().string() + "-journal"));
     }
+}
+
+// SQLite's own file system, except that no journal can be made: what a
+// folder without write permission does to a writable store in it. Tests run
+// as root here, where permissions would not show it.
+class NoJournalFileSystem {
+public:
+    NoJournalFileSystem() {
+        s_base = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_base;
+        m_vfs.zName = "vantrek-no-journal";
+        m_vfs.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL))
+                return SQLITE_READONLY_DIRECTORY; // what the unix file system says for such a folder
+            return s_base->xOpen(s_base, name, file, flags, outFlags);
+        };
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~NoJournalFileSystem() {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(s_base, 1);
+    }
+
+private:
+    static inline sqlite3_vfs* s_base = nullptr;
+    sqlite3_vfs m_vfs{};
+};
+
+TEST(SqlitePrefStore, FolderThatRefusesTheJournalIsRefusedAtOpenLikeAReadOnlyFile) {
+    TempDir dir;
+    {
+        auto store = openStore(dir.file());
+        store->setInt("STAGE", 8);
+        ASSERT_TRUE(store->flush());
+    }
+    const std::string before = readBytes(dir.file());
+    NoJournalFileSystem noJournal;
+    std::shared_ptr<SqlitePrefStore> store;
+    auto s = SqlitePrefStore::open(dir.file(), store);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.reason.rfind("cannot open " + dir.file().string() + " for writing", 0), 0u) << s.reason;
+    EXPECT_FALSE(store);
+    EXPECT_EQ(readBytes(dir.file()), before);
 }
 
 TEST(SqlitePrefStore, PathThatIsNoFileFails) {
