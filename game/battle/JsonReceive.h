@@ -10,7 +10,8 @@
 struct JsonReceive {
     double st = 0;
 
-    // Null when the body is not a JSON object or `st` is not a number.
+    // Null when the body is not a JSON object, or `st` is not a number or no
+    // date of the calendar (before year 1 or after 9999 in Japan time).
     static std::optional<JsonReceive> parse(std::string_view body);
 };
 

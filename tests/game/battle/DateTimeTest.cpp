@@ -58,6 +58,20 @@ TEST(JsonReceive, ReadsStAndRejectsWhatIsNotAnObject) {
         EXPECT_FALSE(JsonReceive::parse(bad)) << bad;
 }
 
+// An answer beyond the calendar would be pinned to 9999-12-31 and stored as
+// the last login day, which no later day could pass.
+TEST(JsonReceive, StOutsideTheCalendarIsUnreadable) {
+    for (const char* bad :
+         {R"({"st": 1e300})", R"({"st": -1e300})", R"({"st": 18446744073709551615})",
+          R"({"st": 9223372036854775807})", R"({"st": 253402268400})", R"({"st": -62135596801})"})
+        EXPECT_FALSE(JsonReceive::parse(bad)) << bad;
+    // The last second of 9999-12-31 in Japan and the first of 0001-01-01 UTC.
+    EXPECT_EQ(UnixTimeToDateTime(JsonReceive::parse(R"({"st": 253402268399})")->st).toString(),
+              "9999/12/31 23:59:59");
+    EXPECT_EQ(UnixTimeToDateTime(JsonReceive::parse(R"({"st": -62135596800})")->st).toString(),
+              "0001/01/01 09:00:00");
+}
+
 TEST(JsonReceive, UnixTimeIsJapanTimeOfKindUtc) {
     DateTime t = UnixTimeToDateTime(0);
     EXPECT_EQ(t.kind(), DateTimeKind::Utc);

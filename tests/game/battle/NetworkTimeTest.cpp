@@ -105,6 +105,19 @@ TEST_F(NetworkTimeScripted, AsksPublicThenMakerOnceAndNowMovesWithRealTime) {
     EXPECT_EQ(gm().networkNow().kind(), DateTimeKind::Utc);
 }
 
+// The maker's answer comes last but names no date of the calendar: it is
+// unreadable, and the public answer stands.
+TEST_F(NetworkTimeScripted, AnAnswerBeyondTheCalendarLeavesTheTime) {
+    auto http = std::make_shared<engine::ScriptedHttpClient>(engine().queue());
+    http->answer(kPublicUrl, {true, 200, timeBody(1714532400.25), ""});
+    http->answer(kMakerUrl, {true, 200, R"({"st": 18446744073709551615})", ""});
+    provideHttp(http);
+    startGame();
+    frames(60);
+    EXPECT_EQ(gm().ntpDateTime, UnixTimeToDateTime(1714532400.25));
+    EXPECT_EQ(gm().networkNow().yyyyMMdd(), "20240501");
+}
+
 TEST_F(NetworkTimeScripted, NoHttpServiceLeavesTheTimeUnknown) {
     startGame();
     frames(10);
