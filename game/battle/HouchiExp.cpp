@@ -103,11 +103,13 @@ void GameManager::onApplicationPause(bool paused) {
         return;
     }
     engine::PrefStore& store = StoredValues::store();
+    engine::logInfo("idle clock " + std::string(flgHouchiExp ? "running" : "not started"));
+    // The end time goes out with the flush: a process killed while paused
+    // must not leave an older one behind to be paid from.
+    if (flgHouchiExp) {
+        storeGameEndTime();
+        engine::logInfo("GAME_END_TIME = " + store.getString(KEY_GAME_END_TIME));
+    }
     (void)store.flush(); // a failed flush logs itself and keeps the changes
     engine::logInfo("paused: the store is flushed");
-    engine::logInfo("idle clock " + std::string(flgHouchiExp ? "running" : "not started"));
-    if (!flgHouchiExp)
-        return;
-    storeGameEndTime();
-    engine::logInfo("GAME_END_TIME = " + store.getString(KEY_GAME_END_TIME));
 }

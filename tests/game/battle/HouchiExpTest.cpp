@@ -183,6 +183,21 @@ TEST_F(Houchi, ResumeOpensTheDialogFromThreeHundredSeconds) {
     }
 }
 
+// A process killed while paused keeps what the pause flushed, so the end
+// time must be in that flush, or the next start pays from an older one.
+TEST_F(Houchi, PauseFlushesTheEndTimeItWrites) {
+    laterStart();
+    store->setString("LOGIN_BONUS_DATE", "20240501");
+    storeEndTime(60);
+    run();
+    ASSERT_TRUE(gm().flgHouchiExp);
+    clock().advance(90);
+    engine().setPaused(true);
+    EXPECT_EQ(store->getString("GAME_END_TIME"), endTimeNow());
+    EXPECT_FALSE(store->hasUnflushedChanges()) << "the end time was written after the flush";
+    engine().setPaused(false);
+}
+
 TEST_F(Houchi, LoginDayCountsOnlyOnTheFirstFrameOfANewNetworkDate) {
     struct Case {
         std::optional<const char*> date;
