@@ -3,6 +3,9 @@
 #include "game/data/CmnMonster.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using Common::CmnMonster;
 
@@ -13,6 +16,14 @@ MonsterStats fromRow(const MonsterEntity& row) { return {row.hitPoint, row.attac
 // Stats arithmetic wraps like the platform's 32-bit integers.
 std::int32_t wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
+// The table row of a stage; a stored stage below 1 has none, and throws
+// before any arithmetic on it could overflow.
+const MonsterEntity& rowOf(const std::vector<MonsterEntity>& rows, std::int32_t stage) {
+    if (stage < 1)
+        throw std::out_of_range("no monsters at stage " + std::to_string(stage));
+    return rows.at(static_cast<std::size_t>(stage) - 1);
+}
+
 int draw(SpriteWindow window, engine::Random& random) {
     return window.lo + random.next(window.hi - window.lo + 1);
 }
@@ -22,7 +33,7 @@ int draw(SpriteWindow window, engine::Random& random) {
 MonsterStats zakoStats(std::int32_t stage) {
     const auto& rows = CmnMonster::zakoStageStatus();
     if (stage < 1000)
-        return fromRow(rows.at(static_cast<std::size_t>(stage - 1)));
+        return fromRow(rowOf(rows, stage));
     std::int64_t exp = stage < 1300 ? std::int64_t{rows.at(998).exp} + 100 * std::int64_t{stage - 999}
                                     : std::int64_t{rows.at(1298).exp} + 10 * std::int64_t{stage - 1299};
     return {wrap(2 * std::int64_t{stage}), stage, stage, wrap(exp)};
@@ -31,7 +42,7 @@ MonsterStats zakoStats(std::int32_t stage) {
 MonsterStats bossStats(std::int32_t stage) {
     const auto& rows = CmnMonster::bossStageStatus();
     if (stage <= 1300)
-        return fromRow(rows.at(static_cast<std::size_t>(stage - 1)));
+        return fromRow(rowOf(rows, stage));
     return {rows.at(1299).hitPoint, wrap(5 * std::int64_t{stage}), stage, wrap(800 * std::int64_t{stage})};
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/CmnMonster.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 using Common::CmnMonster;
@@ -297,6 +298,22 @@ TEST_F(StageFlow, WinAtStage4999ReachesTheLastStageWithRewards) {
     EXPECT_EQ(store->getInt("TICKET"), 2);
 }
 
+// A corrupt stored stage below 1 stops the frame loop on the error screen,
+// whatever its size.
+TEST_F(StageFlow, StoredStageBelowOneShowsTheErrorScreen) {
+    for (std::int32_t stage : {0, -5, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(stage);
+        engine().loadScene(content::buildGameScene);
+        frames(1);
+        store->setInt("STAGE", stage);
+        startLaterGame();
+        frames(2);
+        EXPECT_TRUE(gm().errorFlg);
+        EXPECT_TRUE(find("CanvasError").activeSelf());
+        EXPECT_TRUE(monsters().empty());
+    }
+}
+
 TEST_F(StageFlow, SpawnedUnitsTakeTheirStageStatsAndSprites) {
     store->setInt("STAGE", 1301);
     startLaterGame();
@@ -343,9 +360,10 @@ TEST(StageRules, BossStatsFollowTheTableUpTo1300) {
 }
 
 TEST(StageRules, StagesOutsideTheTablesThrow) {
-    for (std::int32_t stage : {0, -5})
+    for (std::int32_t stage : {0, -5, std::numeric_limits<std::int32_t>::min()}) {
         EXPECT_THROW(zakoStats(stage), std::out_of_range) << stage;
-    EXPECT_THROW(bossStats(0), std::out_of_range);
+        EXPECT_THROW(bossStats(stage), std::out_of_range) << stage;
+    }
 }
 
 TEST(StageRules, SpriteWindows) {
