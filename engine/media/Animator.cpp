@@ -28,7 +28,10 @@ void Animator::enter(const std::string& name) {
 }
 
 void Animator::setTrigger(std::string_view trigger) {
-    m_triggers.emplace_back(trigger);
+    auto count = m_triggerCounts.find(trigger);
+    if (count == m_triggerCounts.end())
+        count = m_triggerCounts.emplace(std::string(trigger), 0).first;
+    ++count->second;
     auto it = m_triggerStates.find(trigger);
     if (it != m_triggerStates.end())
         play(it->second);
@@ -52,10 +55,6 @@ double Animator::normalizedTime() const {
     if (!s || s->seconds <= 0)
         return 1;
     return std::clamp(m_elapsed / s->seconds, 0.0, 1.0);
-}
-
-bool Animator::wasTriggered(std::string_view trigger) const {
-    return std::find(m_triggers.begin(), m_triggers.end(), trigger) != m_triggers.end();
 }
 
 void Animator::update() {

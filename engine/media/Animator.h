@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -20,7 +20,8 @@ struct AnimatorState {
 
 // Named states with a length, entered by triggers. The idle state "Idle"
 // exists from the start and loops. A renderer reads the state and its
-// normalised time; tests and the headless run read the triggers set.
+// normalised time; tests and the headless run read how often each trigger
+// was set (a count per name, so a long run keeps no history).
 class Animator : public Component {
 public:
     static constexpr std::string_view idleState = "Idle";
@@ -41,10 +42,11 @@ public:
     const std::string& currentState() const { return m_current; }
     // Elapsed part of the current state, 0 to 1 (1 for a state of no length).
     double normalizedTime() const;
-    // Every trigger set, in order, also those without a state.
-    const std::vector<std::string>& triggers() const { return m_triggers; }
-    bool wasTriggered(std::string_view trigger) const;
-    void clearTriggers() { m_triggers.clear(); }
+    // How often each trigger was set, by name, also those without a state.
+    using TriggerCounts = std::map<std::string, std::uint64_t, std::less<>>;
+    const TriggerCounts& triggerCounts() const { return m_triggerCounts; }
+    bool wasTriggered(std::string_view trigger) const { return m_triggerCounts.contains(trigger); }
+    void clearTriggers() { m_triggerCounts.clear(); }
 
     // Advances the current state by the frame time.
     void update() override;
@@ -55,7 +57,7 @@ private:
 
     std::map<std::string, AnimatorState, std::less<>> m_states;
     std::map<std::string, std::string, std::less<>> m_triggerStates;
-    std::vector<std::string> m_triggers;
+    TriggerCounts m_triggerCounts;
     std::string m_current;
     double m_elapsed = 0;
 };

@@ -121,13 +121,23 @@ TEST_F(AnimatorTest, TriggerEntersItsStateAndReturnsToIdle) {
     EXPECT_EQ(anim.currentState(), Animator::idleState);
 }
 
-TEST_F(AnimatorTest, TriggersAreRecordedAlsoWithoutAState) {
+TEST_F(AnimatorTest, TriggersAreCountedAlsoWithoutAState) {
     for (const char* t : {"isAttack", "isDied", "isDied"})
         anim.setTrigger(t);
-    EXPECT_EQ(anim.triggers(), (std::vector<std::string>{"isAttack", "isDied", "isDied"}));
+    EXPECT_EQ(anim.triggerCounts(), (Animator::TriggerCounts{{"isAttack", 1}, {"isDied", 2}}));
     EXPECT_TRUE(anim.wasTriggered("isDied"));
     EXPECT_FALSE(anim.wasTriggered("isWin"));
     EXPECT_EQ(anim.currentState(), "Attack") << "an unmapped trigger changes nothing";
+}
+
+// A unit attacks for as long as the game runs; its animator must not keep a
+// record that grows with every attack.
+TEST_F(AnimatorTest, RepeatedTriggersKeepOneEntryEach) {
+    for (int i = 0; i < 100'000; ++i)
+        anim.setTrigger(i % 2 ? "isAttack" : "isDied");
+    EXPECT_EQ(anim.triggerCounts(), (Animator::TriggerCounts{{"isAttack", 50'000}, {"isDied", 50'000}}));
+    anim.clearTriggers();
+    EXPECT_FALSE(anim.wasTriggered("isAttack"));
 }
 
 TEST_F(AnimatorTest, JumpToEndHoldsAHoldingState) {
