@@ -98,7 +98,8 @@ const Value* ClassObject::member(std::string_view name) const {
 // written inline), so reading recurses, to a bounded depth.
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, Graph& graph) : m_in(bytes), m_graph(graph) {}
+    Parser(std::span<const std::uint8_t> bytes, Graph& graph)
+        : m_in(bytes), m_graph(graph), m_valuesLeft(bytes.size()) {}
 
     void run() {
         if (static_cast<Record>(m_in.u8()) != Record::SerializationHeader)
@@ -233,7 +234,17 @@ private:
         fail("unknown member type " + std::to_string(static_cast<int>(type)));
     }
 
+    // Every value but a run of nulls takes at least a byte of the stream, so
+    // a stream never holds more values than bytes; a run of nulls declaring
+    // more would make a few bytes cost megabytes.
+    void spendValues(std::size_t n) {
+        if (n > m_valuesLeft)
+            fail("more values than the stream has bytes");
+        m_valuesLeft -= n;
+    }
+
     Value readClassValues(std::int32_t id, std::shared_ptr<const ClassInfo> info, int depth) {
+        spendValues(info->types.size());
         ClassObject object{info, {}};
         for (std::size_t i = 0; i < info->types.size(); ++i)
             object.values.push_back(info->types[i] == BinaryType::Primitive
@@ -264,6 +275,7 @@ private:
     }
 
     ArrayObject readPrimitiveElements(std::int32_t length, Primitive type) {
+        spendValues(static_cast<std::size_t>(length));
         ArrayObject array;
         for (std::int32_t i = 0; i < length; ++i)
             array.elements.push_back(readPrimitive(type));
@@ -282,11 +294,13 @@ private:
                 continue;
             }
             if (nulls < 0) {
+                spendValues(1);
                 array.elements.push_back(readRecord(record, depth + 1));
                 continue;
             }
             if (static_cast<std::size_t>(nulls) > length - array.elements.size())
                 fail("more nulls than array elements");
+            spendValues(static_cast<std::size_t>(nulls));
             array.elements.resize(array.elements.size() + static_cast<std::size_t>(nulls));
         }
         return array;
@@ -316,6 +330,7 @@ private:
 
     Cursor m_in;
     Graph& m_graph;
+    std::size_t m_valuesLeft;
     std::map<std::int32_t, std::shared_ptr<const ClassInfo>> m_metadata;
     std::set<std::int32_t> m_libraries;
 };
