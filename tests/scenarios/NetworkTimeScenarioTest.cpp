@@ -3,7 +3,7 @@
 // run sees the answer at the same point of its script.
 #include "engine/services/Sqlite.h"
 #include "tests/scenarios/VantrekProcess.h"
-#include "tests/support/LocalTimeServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <memory>
 #include <mutex>
@@ -25,6 +25,7 @@ void playFirstStart(const Scratch& scratch) {
 TEST(NetworkTimeScenario, AWaitAfterTheStartSeesTheNetworkTimeInEveryRun) {
     ASSERT_BINARY_BUILT();
     LocalTimeServer server;
+    server.start();
     Scratch scratch;
     playFirstStart(scratch);
     scratch.write("second.txt", kSecondStart);
@@ -58,6 +59,7 @@ TEST(NetworkTimeScenario, AFlushThatFailsAtQuitSaysSoAndFailsTheRun) {
             res.status = 500;
         res.set_content(R"({"st": 1714532400})", "application/json");
     });
+    server.start();
     scratch.write("second.txt", kSecondStart);
     RunResult r = runVantrek(scratch,
                              "--set time.maker_url=" + server.url("/locked") + " --script " +

@@ -2,8 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/services/CurlHttpClient.h"
 
+#include "tests/support/LocalHttpServer.h"
+
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <limits>
@@ -13,41 +14,26 @@ using namespace engine;
 
 namespace {
 
-// A loopback server on a free port, stopped when the test ends.
-class LocalServer {
+// The routes of these tests on a loopback server.
+class LocalServer : public LocalHttpServer {
 public:
     LocalServer() {
-        m_server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+        answer("/ok", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"st": 1700000000.25})", "application/json");
         });
-        m_server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        answer("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        m_server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+        answer("/huge", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(2 << 20, 'x'), "text/plain");
         });
-        m_server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        answer("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content("late", "text/plain");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        start();
     }
-    ~LocalServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
 };
 
 // Runs frames until the request completes, at most a few seconds of wall time.

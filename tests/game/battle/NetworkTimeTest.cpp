@@ -2,7 +2,7 @@
 
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/ScriptedHttpClient.h"
-#include "tests/support/LocalTimeServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <chrono>
 #include <optional>
@@ -35,6 +35,8 @@ private:
 
 class NetworkTime : public TimeFixture {
 protected:
+    NetworkTime() { server.start(); }
+
     // Starts the game against the local server and runs frames until both
     // answers have been handled.
     void startAgainst(const std::string& publicTarget, const std::string& makerTarget) {
