@@ -5,6 +5,7 @@
 #include "content/placeholder/PlaceholderSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/headless/UiCommands.h"
@@ -21,35 +22,36 @@
 namespace app {
 
 namespace {
-void setDefaults(engine::Settings& s) {
-    s.setDefault("engine.fixed_tick_rate", "50");
-    s.setDefault("http.timeout_seconds", "10");
-    s.setDefault("time.public_url", "https://ntp-a1.nict.go.jp/cgi-bin/json");
-    // No default: an unset address is a request that reports an error.
-    s.setDefault("time.maker_url", "");
-}
+const engine::Setting kFixedTickRate{"engine.fixed_tick_rate", engine::SettingType::Number, "50",
+                                     "fixed ticks a second"};
+const engine::Setting kHttpTimeout{"http.timeout_seconds", engine::SettingType::Number, "10",
+                                   "seconds an HTTP request may take"};
 } // namespace
 
+double fixedTickRate() { return kFixedTickRate.number(); }
+
 void installServices(engine::Engine& engine) {
-    double timeout = engine::settings().getDouble("http.timeout_seconds", 10);
-    engine.provide<engine::HttpClient>(std::make_shared<engine::CurlHttpClient>(engine.queue(), timeout));
+    engine.provide<engine::HttpClient>(
+        std::make_shared<engine::CurlHttpClient>(engine.queue(), kHttpTimeout.number()));
 }
 
 engine::Status prepare(const Options& options) {
+    // The log file first, so that what the settings say reaches it too.
+    std::filesystem::path dataDir;
+    if (auto s = engine::prepareDataDir(options.dataDir, dataDir); !s)
+        return s;
+    engine::Log::instance().setFile(dataDir / "vantrek.log");
     auto& settings = engine::settings();
-    setDefaults(settings);
     auto file = engine::settingsFilePath();
     if (std::filesystem::exists(file))
         if (auto s = settings.loadFile(file); !s)
             return s;
     for (auto& o : options.overrides)
         if (auto s = settings.applyOverride(o); !s)
-            return s;
-    std::filesystem::path dataDir;
-    if (auto s = engine::prepareDataDir(options.dataDir, dataDir); !s)
-        return s;
+            return engine::Status::failure("--set " + o + ": " + s.reason +
+                                           " (vantrek --help lists the settings)");
     settings.set("engine.data_dir", dataDir.string());
-    engine::Log::instance().setFile(dataDir / "vantrek.log");
+    engine::Log::instance().applySettings();
     // The game cannot run without its saved state; a file we cannot use is left as it is.
     std::shared_ptr<engine::SqlitePrefStore> store;
     if (auto s = engine::SqlitePrefStore::open(dataDir / engine::SqlitePrefStore::kFileName, store); !s)
@@ -65,7 +67,7 @@ int runHeadless(const Options& options) {
     }
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock& manual = *clock;
-    engine::Engine engine({std::move(clock), engine::settings().getDouble("engine.fixed_tick_rate", 50)});
+    engine::Engine engine({std::move(clock), fixedTickRate()});
     // Headless runs use no network unless an address is configured.
     engine::settings().setDefault("time.public_url", "");
     installServices(engine);

@@ -10,6 +10,7 @@ namespace app {
 
 // Settings, data folder and log, shared by both ways of running.
 engine::Status prepare(const Options& options);
+double fixedTickRate();
 // The services both ways of running provide: HTTP for the network time.
 void installServices(engine::Engine& engine);
 int runHeadless(const Options& options);

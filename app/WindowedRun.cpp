@@ -5,6 +5,7 @@
 #include "content/placeholder/PlaceholderArt.h"
 #include "content/placeholder/PlaceholderSounds.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/desktop/DesktopRunner.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
@@ -13,11 +14,15 @@
 
 namespace app {
 
+namespace {
+const engine::Setting kAssetsDir{"desktop.assets_dir", engine::SettingType::Text, "assets",
+                                 "folder of real pictures and sounds that replace the placeholders"};
+} // namespace
+
 int runWindowedGame(const Options& options) {
-    auto& settings = engine::settings();
     engine::DesktopConfig config;
-    config.fixedTickRate = settings.getDouble("engine.fixed_tick_rate", 50);
-    config.assetsDir = settings.getString("desktop.assets_dir", "assets");
+    config.fixedTickRate = fixedTickRate();
+    config.assetsDir = kAssetsDir.text();
     config.fallbackSprites = std::make_unique<placeholder::PlaceholderArt>();
     config.setup = [](engine::Engine& engine, engine::MediaBackends backends) {
         installServices(engine);

@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Settings.h"
+#include "engine/core/SettingRegistry.h"
 
 #include <chrono>
 #include <map>
@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+const Setting kSeeds{"random.*.seed", SettingType::Integer,
+                     "seed of the random stream named in the middle; unset streams follow the clock"};
+
 std::uint64_t clockSeed() {
     static std::uint64_t counter = 0;
     auto ns = std::chrono::steady_clock::now().time_since_epoch().count();

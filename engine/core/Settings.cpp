@@ -1,5 +1,8 @@
 #include "engine/core/Settings.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/SettingRegistry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -7,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -27,15 +31,17 @@ void Settings::clear() {
 }
 
 namespace {
-void flatten(const nlohmann::json& j, const std::string& prefix, Settings& out) {
+using Assignments = std::vector<std::pair<std::string, std::string>>;
+
+void flatten(const nlohmann::json& j, const std::string& prefix, Assignments& out) {
     for (auto& [k, v] : j.items()) {
         std::string key = prefix.empty() ? k : prefix + "." + k;
         if (v.is_object())
             flatten(v, key, out);
         else if (v.is_string())
-            out.set(key, v.get<std::string>());
+            out.emplace_back(key, v.get<std::string>());
         else
-            out.set(key, v.dump());
+            out.emplace_back(key, v.dump());
     }
 }
 } // namespace
@@ -54,7 +60,19 @@ Status Settings::loadJson(std::string_view text) {
         return Status::failure("settings are nested more than " + std::to_string(kMaxDepth) + " levels deep");
     if (j.is_discarded() || !j.is_object())
         return Status::failure("settings are not a JSON object");
-    flatten(j, "", *this);
+    Assignments assignments;
+    flatten(j, "", assignments);
+    // A wrong value refuses the whole file; a key this version does not
+    // know may belong to another one, so it only earns a warning.
+    auto& registry = SettingRegistry::instance();
+    for (auto& [key, value] : assignments)
+        if (Status s = registry.check(key, value); !s && registry.find(key))
+            return s;
+    for (auto& [key, value] : assignments) {
+        if (!registry.find(key))
+            logWarning("unknown setting \"" + key + "\" has no effect");
+        set(key, value);
+    }
     return Status::success();
 }
 
@@ -74,18 +92,31 @@ Status Settings::applyOverride(std::string_view assignment) {
     auto eq = assignment.find('=');
     if (eq == std::string_view::npos || eq == 0)
         return Status::failure("expected key=value, got \"" + std::string(assignment) + "\"");
-    set(std::string(assignment.substr(0, eq)), std::string(assignment.substr(eq + 1)));
+    std::string_view key = assignment.substr(0, eq), value = assignment.substr(eq + 1);
+    if (Status s = SettingRegistry::instance().check(key, value); !s)
+        return s;
+    set(std::string(key), std::string(value));
     return Status::success();
 }
 
-bool Settings::has(std::string_view key) const { return m_values.contains(key) || m_defaults.contains(key); }
+namespace {
+const std::optional<std::string>& declaredFallback(std::string_view key) {
+    static const std::optional<std::string> none;
+    const SettingInfo* info = SettingRegistry::instance().find(key);
+    return info ? info->fallback : none;
+}
+} // namespace
+
+bool Settings::has(std::string_view key) const {
+    return m_values.contains(key) || m_defaults.contains(key) || declaredFallback(key).has_value();
+}
 
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {
     if (auto it = m_values.find(key); it != m_values.end())
         return it->second;
     if (auto it = m_defaults.find(key); it != m_defaults.end())
         return it->second;
-    return std::string(fallback);
+    return declaredFallback(key).value_or(std::string(fallback));
 }
 
 std::optional<long long> Settings::getInt(std::string_view key) const {

@@ -18,8 +18,9 @@ struct [[nodiscard]] Status {
     explicit operator bool() const { return ok; }
 };
 
-// Settings: compiled-in defaults, then settings.json, then --set overrides.
-// Values are kept as text and parsed on read.
+// Settings: declared fallbacks (SettingRegistry), compiled-in defaults,
+// then settings.json, then --set overrides. Values are kept as text and
+// parsed on read.
 class Settings {
 public:
     static Settings& instance();
@@ -28,9 +29,11 @@ public:
     void set(std::string key, std::string value);
     // A JSON object whose members become settings; nested objects join
     // their keys with dots ({"time": {"public_url": …}} is time.public_url).
+    // A value of the wrong type for its declared setting refuses the whole
+    // file; an undeclared key is logged as a warning.
     Status loadFile(const std::filesystem::path& path);
     Status loadJson(std::string_view text);
-    // "key=value".
+    // "key=value" for a declared key and a value of its type.
     Status applyOverride(std::string_view assignment);
     void clear();
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Screen.h"
 
+#include "engine/core/SettingRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +9,9 @@
 namespace engine {
 
 namespace {
+const Setting kSafeArea{"screen.safe_area", SettingType::Text,
+                        "the part of the screen panels keep to: \"x,y,width,height\", y up"};
+
 Rect g_safeArea = Screen::fullScreen();
 
 Rect clampToScreen(Rect r) {
@@ -26,9 +31,9 @@ void Screen::setSafeArea(Rect area) { g_safeArea = clampToScreen(area); }
 void Screen::resetSafeArea() { g_safeArea = fullScreen(); }
 
 Status Screen::loadSafeAreaSetting(const Settings& settings) {
-    if (!settings.has("screen.safe_area"))
+    if (!settings.has(kSafeArea.key()))
         return Status::success();
-    std::string text = settings.getString("screen.safe_area");
+    std::string text = settings.getString(kSafeArea.key());
     Rect r;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &r.x, &r.y, &r.width, &r.height, &tail) != 4 ||

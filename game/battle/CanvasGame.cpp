@@ -78,7 +78,7 @@ void CanvasGame::duckMusicFor(const engine::Handle<engine::GameObject>& screen) 
 }
 
 void CanvasGame::ButtonChara() {
-    engine::logInfo("Chara Button click!");
+    engine::logDebug("Chara Button click!");
     removeHint();
     duckMusicFor(canvasChara);
     show(canvasChara);
@@ -95,7 +95,7 @@ void CanvasGame::ButtonChara() {
 }
 
 void CanvasGame::ButtonGacha() {
-    engine::logInfo("Gacha Button click!");
+    engine::logDebug("Gacha Button click!");
     removeHint();
     // The ticket count and the draw buttons are refreshed by the gacha screen.
     duckMusicFor(canvasGacha);

@@ -55,7 +55,7 @@ void CharaManager::stepAttackUpAura() {
     if (attackUpRunning()) {
         if (patEffectAttackUp)
             return;
-        engine::logInfo("攻撃力アップエフェクト");
+        engine::logDebug("攻撃力アップエフェクト");
         engine::GameObject& aura = scene().instantiate(effectAttackUpPrefab, &gameObject());
         aura.setLocalPosition({0, 0, 0});
         aura.setAsLastSibling();

@@ -225,13 +225,13 @@ void GameManager::bindAudio() {
 }
 
 bool GameManager::loadCharaTable() {
-    engine::logInfo("CHARA_STATUS: " + store().getString(CmnChara::KEY_CHARA_STATUS));
+    engine::logTrace("CHARA_STATUS: " + store().getString(CmnChara::KEY_CHARA_STATUS));
     if (auto loaded = PlayerPrefsUtility::LoadDict(CmnChara::KEY_CHARA_STATUS, dicCharaEntity); !loaded) {
         engine::logError("LoadDict failed: " + loaded.reason);
         return false;
     }
     for (const auto& [id, entity] : dicCharaEntity)
-        engine::logInfo(id + " Lv." + std::to_string(entity.level));
+        engine::logDebug(id + " Lv." + std::to_string(entity.level));
     return true;
 }
 

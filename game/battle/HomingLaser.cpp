@@ -45,8 +45,8 @@ void HomingLaser::steer(const engine::GameObject& to, float dt) {
     // At exactly 0 there is no such thing; this frame coasts instead.
     if (period != 0)
         acceleration = acceleration + (d - velocity * period) * (2 / (period * period));
-    engine::logInfo("acceleration=" + describe(acceleration));
-    engine::logInfo("velocity=" + describe(velocity));
+    engine::logDebug("acceleration=" + describe(acceleration));
+    engine::logDebug("velocity=" + describe(velocity));
     acceleration = clampLength(acceleration, maxAcceleration);
     period -= dt;
     velocity = velocity + acceleration * dt;

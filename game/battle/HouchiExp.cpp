@@ -78,7 +78,7 @@ void GameManager::stepHouchiExp() {
 
 // Pays for the time away, up to 24 hours, and restarts the idle clock.
 void GameManager::openHouchiExp() {
-    engine::logInfo("Get Houchi exp!!");
+    engine::logDebug("Get Houchi exp!!");
     storeGameEndTime();
     timeSpan = HouchiRules::clampSpan(timeSpan);
     engine::GameObject& frame = scene::child(scene::deref(canvasHouchiExp, "canvasHouchiExp"), "ImageFrame");
@@ -98,18 +98,18 @@ void GameManager::openHouchiExp() {
 
 void GameManager::onApplicationPause(bool paused) {
     if (!paused) {
-        engine::logInfo("resumed");
+        engine::logDebug("resumed");
         flgResume = true;
         return;
     }
     engine::PrefStore& store = StoredValues::store();
-    engine::logInfo("idle clock " + std::string(flgHouchiExp ? "running" : "not started"));
+    engine::logDebug("idle clock " + std::string(flgHouchiExp ? "running" : "not started"));
     // The end time goes out with the flush: a process killed while paused
     // must not leave an older one behind to be paid from.
     if (flgHouchiExp) {
         storeGameEndTime();
-        engine::logInfo("GAME_END_TIME = " + store.getString(KEY_GAME_END_TIME));
+        engine::logDebug("GAME_END_TIME = " + store.getString(KEY_GAME_END_TIME));
     }
     (void)store.flush(); // a failed flush logs itself and keeps the changes
-    engine::logInfo("paused: the store is flushed");
+    engine::logDebug("paused: the store is flushed");
 }

@@ -196,7 +196,7 @@ void MonsterManager::procBattle5(engine::GameObject& monster) {
             if (!chara)
                 continue;
             std::int32_t damage = self.hitChara(*chara);
-            engine::logInfo("キャラ" + std::to_string(hits) + "へのdagame=" + std::to_string(damage));
+            engine::logDebug("キャラ" + std::to_string(hits) + "へのdagame=" + std::to_string(damage));
             ++hits;
             ++hitsThisPass;
         }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/services/HttpClient.h"
 #include "game/battle/JsonReceive.h"
 
@@ -11,6 +11,13 @@
 #include <stdexcept>
 
 namespace {
+
+const engine::Setting kPublicUrl{"time.public_url", engine::SettingType::Text,
+                                 "https://ntp-a1.nict.go.jp/cgi-bin/json",
+                                 "address of the public time service"};
+// No default: an unset address is a request that reports an error.
+const engine::Setting kMakerUrl{"time.maker_url", engine::SettingType::Text, "",
+                                "address of the game's own time service"};
 
 // 2000-01-01 00:00: anything up to it means no usable answer has come.
 const DateTime kKnownAfter = DateTime::fromCivil(2000, 1, 1);
@@ -32,9 +39,9 @@ void GameManager::startNetworkTime() {
     startStep(GetTime2());
 }
 
-engine::Step GameManager::GetTime() { return askTime(engine::settings().getString("time.public_url")); }
+engine::Step GameManager::GetTime() { return askTime(kPublicUrl.text()); }
 
-engine::Step GameManager::GetTime2() { return askTime(engine::settings().getString("time.maker_url")); }
+engine::Step GameManager::GetTime2() { return askTime(kMakerUrl.text()); }
 
 // Whichever answer comes last sets the time; an error leaves it as it was.
 engine::Step GameManager::askTime(std::string url) {

@@ -4,7 +4,16 @@
 #include "engine/core/Settings.h"
 #include "tests/scenarios/VantrekProcess.h"
 
+#include <sstream>
+
 namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 TEST(HeadlessRun, TenSecondsAreSixHundredFrames) {
     ASSERT_BINARY_BUILT();
@@ -64,6 +73,56 @@ TEST(HeadlessRun, OddArgumentsScriptsAndSettingsFailWithAReason) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("settings.json: settings are nested more than 64 levels deep"), std::string::npos)
         << r.out;
+}
+
+TEST(HeadlessRun, TerminalShowsInfoWhileTheLogFileKeepsTheSaveStoreTraces) {
+    ASSERT_BINARY_BUILT();
+    Scratch scratch;
+    scratch.write("start.txt", "press ButtonStart\nwait 2\npress ClickTutorialScreen\nwait 5\n");
+    std::string script = "--script '" + (scratch.dir() / "start.txt").string() + "'";
+    RunResult r = runVantrek(scratch, script, Stderr::Joined);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::string file = readFile(scratch.dir() / "data" / "vantrek.log");
+    EXPECT_NE(file.find("[trace] LoadDict() serizlizedDict="), std::string::npos) << file;
+    EXPECT_NE(file.find("[trace] SaveDict() serizlizedDict="), std::string::npos) << file;
+    EXPECT_EQ(r.out.find("Dict()"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[debug]"), std::string::npos) << r.out;
+
+    r = runVantrek(scratch, script + " --set log.level=trace --set log.file_level=info", Stderr::Joined);
+    EXPECT_NE(r.out.find("[trace] LoadDict()"), std::string::npos) << r.out;
+    EXPECT_EQ(readFile(scratch.dir() / "data" / "vantrek.log").find("[trace] LoadDict()"),
+              file.find("[trace] LoadDict()"))
+        << "the second run adds no traces to the file";
+}
+
+TEST(HeadlessRun, UnknownOrMistypedSettingsAreRefusedNamingTheKey) {
+    ASSERT_BINARY_BUILT();
+    Scratch scratch;
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--set random.battle.seed=abc", "setting random.battle.seed takes a whole number, got \"abc\""},
+        {"--set random.battel.sed=1", "unknown setting \"random.battel.sed\""},
+        {"--set engine.fixed_tick_rate=fast", "setting engine.fixed_tick_rate takes a number"},
+        {"--set log.level=loud", "setting log.level takes trace, debug, info, warning or error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        RunResult r = runVantrek(scratch, std::string(c.args) + " --seconds 1", Stderr::Joined);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+    scratch.write("config/vantrek/settings.json", R"({"http": {"timeout_seconds": "soon"}})");
+    RunResult r = runVantrek(scratch, "--seconds 1", Stderr::Joined);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("settings.json: setting http.timeout_seconds takes a number"), std::string::npos)
+        << r.out;
+    scratch.write("config/vantrek/settings.json", R"({"time": {"publik_url": "x"}})");
+    r = runVantrek(scratch, "--seconds 1", Stderr::Joined);
+    EXPECT_EQ(r.exitCode, 0) << "an unknown key only warns";
+    EXPECT_NE(r.out.find("[warning] unknown setting \"time.publik_url\""), std::string::npos) << r.out;
 }
 
 TEST(Startup, SettingsFileThenSetOverridesBeatDefaults) {
