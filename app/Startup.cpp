@@ -60,6 +60,11 @@ engine::Status prepare(const Options& options) {
     return engine::Status::success();
 }
 
+void addScriptCommands(engine::ScriptRunner& runner) {
+    engine::addUiCommands(runner);
+    engine::addPrefCommands(runner);
+}
+
 int runHeadless(const Options& options) {
     if (auto s = prepare(options); !s) {
         std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
@@ -80,8 +85,7 @@ int runHeadless(const Options& options) {
     engine.loadScene(content::buildGameScene);
 
     engine::ScriptRunner runner(engine, manual, std::cout);
-    engine::addUiCommands(runner);
-    engine::addPrefCommands(runner);
+    addScriptCommands(runner);
     if (options.script)
         if (auto s = runner.runFile(*options.script); !s) {
             std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());

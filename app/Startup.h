@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class ScriptRunner;
+} // namespace engine
 
 namespace app {
 
@@ -13,6 +14,8 @@ engine::Status prepare(const Options& options);
 double fixedTickRate();
 // The services both ways of running provide: HTTP for the network time.
 void installServices(engine::Engine& engine);
+// The script commands of both ways of running, and of --help.
+void addScriptCommands(engine::ScriptRunner& runner);
 int runHeadless(const Options& options);
 int runWindowed(const Options& options);
 // Quitting flushes the store, as on any quit. A flush that fails says so on

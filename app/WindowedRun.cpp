@@ -7,9 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SettingRegistry.h"
 #include "engine/desktop/DesktopRunner.h"
-#include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
-#include "engine/headless/UiCommands.h"
 #include "engine/media/AudioClip.h"
 
 namespace app {
@@ -31,10 +29,7 @@ int runWindowedGame(const Options& options) {
         engine.loadScene(content::buildGameScene);
     };
     config.script = options.script;
-    config.prepareScript = [](engine::ScriptRunner& runner) {
-        engine::addUiCommands(runner);
-        engine::addPrefCommands(runner);
-    };
+    config.prepareScript = addScriptCommands;
     config.seconds = options.seconds;
     if (options.screenshot)
         config.screenshot = *options.screenshot;

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 const Setting kSeeds{"random.*.seed", SettingType::Integer,
-                     "seed of the random stream named in the middle; unset streams follow the clock"};
+                     "seed of the random stream named in place of *; unset streams follow the clock"};
 
 std::uint64_t clockSeed() {
     static std::uint64_t counter = 0;

@@ -23,8 +23,25 @@ ScriptRunner::ScriptRunner(Engine& engine, ManualClock& clock, std::ostream& out
     addCoreCommands();
 }
 
+void ScriptRunner::setCommand(std::string name, std::string usage, std::string about, Command command) {
+    m_commands[std::move(name)] = {std::move(usage), std::move(about), std::move(command)};
+}
+
 void ScriptRunner::setCommand(std::string name, Command command) {
-    m_commands[std::move(name)] = std::move(command);
+    Entry& entry = m_commands[name];
+    if (entry.usage.empty())
+        entry.usage = std::move(name);
+    entry.run = std::move(command);
+}
+
+std::vector<std::string> ScriptRunner::help() const {
+    std::vector<std::string> lines;
+    for (auto& [name, entry] : m_commands) {
+        std::string usage = entry.usage;
+        usage.resize(std::max<std::size_t>(usage.size() + 2, 16), ' ');
+        lines.push_back(usage + entry.about);
+    }
+    return lines;
 }
 
 void ScriptRunner::printError(std::string_view message) { m_out << "error: " << message << '\n'; }
@@ -104,33 +121,45 @@ GameObject* ScriptRunner::target(const std::vector<std::string>& args, std::stri
 }
 
 void ScriptRunner::addCoreCommands() {
-    setCommand("wait", [](ScriptRunner& r, const std::vector<std::string>& a) {
-        if (!r.expectArgs(a, 1, "wait SECONDS"))
-            return;
-        double s = 0;
-        if (Status parsed = parseSeconds(a[0], s); !parsed)
-            return r.printError("wait: " + parsed.reason);
-        r.wait(s);
-    });
-    setCommand("pause", [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(true); });
-    setCommand("resume",
+    setCommand("wait", "wait SECONDS",
+               "runs frames for that many game seconds (paused: only real time moves)",
+               [](ScriptRunner& r, const std::vector<std::string>& a) {
+                   if (!r.expectArgs(a, 1, "wait SECONDS"))
+                       return;
+                   double s = 0;
+                   if (Status parsed = parseSeconds(a[0], s); !parsed)
+                       return r.printError("wait: " + parsed.reason);
+                   r.wait(s);
+               });
+    setCommand("pause", "pause", "sends the pause notification, as when the window is minimised",
+               [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(true); });
+    setCommand("resume", "resume", "sends the resume notification",
                [](ScriptRunner& r, const std::vector<std::string>&) { r.engine().setPaused(false); });
-    setCommand("quit", [](ScriptRunner& r, const std::vector<std::string>&) { r.m_quit = true; });
-    setCommand("active", [](ScriptRunner& r, const std::vector<std::string>& a) {
-        GameObject* o = r.target(a, "active TARGET");
-        if (!o)
-            return;
-        r.out() << a[0] << " = " << (o->activeInHierarchy() ? "true" : "false") << '\n';
-    });
+    setCommand("quit", "quit", "ends the run; the store is flushed as on any quit",
+               [](ScriptRunner& r, const std::vector<std::string>&) { r.m_quit = true; });
+    setCommand("active", "active TARGET",
+               "prints TARGET = true or false: whether it is shown in the hierarchy",
+               [](ScriptRunner& r, const std::vector<std::string>& a) {
+                   GameObject* o = r.target(a, "active TARGET");
+                   if (!o)
+                       return;
+                   r.out() << a[0] << " = " << (o->activeInHierarchy() ? "true" : "false") << '\n';
+               });
     auto nothingThere = [](std::string what) {
         return [what](ScriptRunner& r, const std::vector<std::string>&) {
             r.printError(what + ": nothing is there to answer yet");
         };
     };
-    setCommand("press", nothingThere("press"));
-    setCommand("tap", nothingThere("tap"));
-    setCommand("text", nothingThere("text"));
-    setCommand("pref", nothingThere("pref"));
+    // The modules that can answer these replace them and keep the help.
+    setCommand("press", "press TARGET", "clicks that control as a real click would (shown and interactable)",
+               nothingThere("press"));
+    setCommand("tap", "tap X Y",
+               "touches down and up at X Y in logical units: 1080 x 1920, y down from the top",
+               nothingThere("tap"));
+    setCommand("text", "text TARGET", "prints TARGET = \"...\": the object's text as a JSON string",
+               nothingThere("text"));
+    setCommand("pref", "pref KEY", "prints KEY = value from the preference store, or KEY = (absent)",
+               nothingThere("pref"));
 }
 
 Status ScriptRunner::runLine(std::string_view line) {
@@ -143,7 +172,7 @@ Status ScriptRunner::runLine(std::string_view line) {
     if (it == m_commands.end())
         return Status::failure("unknown command \"" + words[0] + "\"");
     std::vector<std::string> args(words.begin() + 1, words.end());
-    it->second(*this, args);
+    it->second.run(*this, args);
     m_out.flush();
     return Status::success();
 }

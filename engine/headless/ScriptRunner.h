@@ -39,9 +39,13 @@ public:
 
     ScriptRunner(Engine& engine, ManualClock& clock, std::ostream& out);
 
-    // Replaces or adds a command; modules above core fill in press, tap,
-    // text and pref.
+    // Adds a command with its usage ("tap X Y") and one line on what it does.
+    void setCommand(std::string name, std::string usage, std::string about, Command command);
+    // Replaces what a command does and keeps its help; modules above core
+    // fill in press, tap, text and pref this way.
     void setCommand(std::string name, Command command);
+    // One "usage  about" line per command, by name.
+    std::vector<std::string> help() const;
 
     Status runFile(const std::string& path);
     Status runText(std::string_view script);
@@ -68,13 +72,18 @@ public:
     GameObject* target(const std::vector<std::string>& args, std::string_view usage);
 
 private:
+    struct Entry {
+        std::string usage;
+        std::string about;
+        Command run;
+    };
     void addCoreCommands();
     void awaitServices();
 
     Engine& m_engine;
     ManualClock& m_clock;
     std::ostream& m_out;
-    std::map<std::string, Command, std::less<>> m_commands;
+    std::map<std::string, Entry, std::less<>> m_commands;
     std::uint64_t m_frames = 0;
     bool m_quit = false;
     // Set when the cap ran out; frames then go on without waiting until no

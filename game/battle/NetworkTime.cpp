@@ -14,7 +14,7 @@ namespace {
 
 const engine::Setting kPublicUrl{"time.public_url", engine::SettingType::Text,
                                  "https://ntp-a1.nict.go.jp/cgi-bin/json",
-                                 "address of the public time service"};
+                                 "address of the public time service (headless: none unless set)"};
 // No default: an unset address is a request that reports an error.
 const engine::Setting kMakerUrl{"time.maker_url", engine::SettingType::Text, "",
                                 "address of the game's own time service"};

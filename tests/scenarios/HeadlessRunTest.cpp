@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "tests/scenarios/VantrekProcess.h"
 
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -123,6 +124,26 @@ TEST(HeadlessRun, UnknownOrMistypedSettingsAreRefusedNamingTheKey) {
     r = runVantrek(scratch, "--seconds 1", Stderr::Joined);
     EXPECT_EQ(r.exitCode, 0) << "an unknown key only warns";
     EXPECT_NE(r.out.find("[warning] unknown setting \"time.publik_url\""), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRun, HelpGivesEveryOptionCommandAndSettingALine) {
+    ASSERT_BINARY_BUILT();
+    Scratch scratch;
+    RunResult r = runVantrek(scratch, "--help");
+    EXPECT_EQ(r.exitCode, 0);
+    // Each entry is one line: the name, spaces, then what it does.
+    auto described = [&](const std::string& start) {
+        std::regex line("\n  " + start + "[^\n]*  +[a-z][^\n]+\n");
+        return std::regex_search(r.out, line);
+    };
+    for (const char* option : {"--headless", "--data-dir DIR", "--set KEY=VALUE", "--script FILE",
+                               "--seconds S", "--screenshot FILE", "--help"})
+        EXPECT_TRUE(described(option)) << option << "\n" << r.out;
+    for (const char* command : {"wait SECONDS", "press TARGET", "tap X Y", "pause", "resume", "text TARGET",
+                                "active TARGET", "pref KEY", "quit"})
+        EXPECT_TRUE(described(command)) << command << "\n" << r.out;
+    for (const char* setting : {"log\\.level", "random\\.\\*\\.seed", "time\\.public_url"})
+        EXPECT_TRUE(described(setting)) << setting << "\n" << r.out;
 }
 
 TEST(Startup, SettingsFileThenSetOverridesBeatDefaults) {
