@@ -17,6 +17,10 @@ struct Options {
     std::optional<std::string> script;
     std::optional<double> seconds;
     std::optional<std::string> screenshot;
+
+    // A run that ends by itself, which nobody may be watching: its failures
+    // are not put in dialogs that wait for a click.
+    bool unattended() const { return script || seconds || screenshot; }
 };
 
 engine::Status parseOptions(int argc, char** argv, Options& out);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingRegistry.h"
+#include "engine/desktop/DesktopSystem.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/headless/UiCommands.h"
@@ -26,6 +27,13 @@ const engine::Setting kFixedTickRate{"engine.fixed_tick_rate", engine::SettingTy
                                      "fixed ticks a second"};
 const engine::Setting kHttpTimeout{"http.timeout_seconds", engine::SettingType::Number, "10",
                                    "seconds an HTTP request may take"};
+// The terminal line and, for a player at the window, the same in a dialog:
+// one who started the game from a desktop icon sees no terminal.
+void tellPlayer(const Options& options, const std::string& message) {
+    std::fprintf(stderr, "vantrek: %s\n", message.c_str());
+    if (!options.headless && !options.unattended())
+        engine::showErrorBox("vantrek", message);
+}
 } // namespace
 
 double fixedTickRate() { return kFixedTickRate.number(); }
@@ -89,28 +97,28 @@ int runHeadless(const Options& options) {
     if (options.script)
         if (auto s = runner.runFile(*options.script); !s) {
             std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
-            return saveAtQuit(1);
+            return saveAtQuit(1, options);
         }
     if (options.seconds && !runner.quitRequested())
         runner.wait(*options.seconds);
     std::cout << "ran " << runner.framesRun() << " frames (" << runner.framesRun() / 60.0 << " s)\n";
-    return saveAtQuit(0);
+    return saveAtQuit(0, options);
 }
 
 int runWindowed(const Options& options) {
     if (auto s = prepare(options); !s) {
-        std::fprintf(stderr, "vantrek: %s\n", s.reason.c_str());
+        tellPlayer(options, s.reason);
         return 1;
     }
-    return saveAtQuit(runWindowedGame(options));
+    return saveAtQuit(runWindowedGame(options), options);
 }
 
-int saveAtQuit(int status) {
+int saveAtQuit(int status, const Options& options) {
     engine::PrefStore* store = engine::prefs();
     if (!store)
         return status;
     if (auto s = store->flush(); !s) {
-        std::fprintf(stderr, "vantrek: progress could not be saved: %s\n", s.reason.c_str());
+        tellPlayer(options, "progress could not be saved: " + s.reason);
         return status != 0 ? status : 1;
     }
     return status;

@@ -19,7 +19,8 @@ void addScriptCommands(engine::ScriptRunner& runner);
 int runHeadless(const Options& options);
 int runWindowed(const Options& options);
 // Quitting flushes the store, as on any quit. A flush that fails says so on
-// standard error and turns the exit status into a failure.
-int saveAtQuit(int status);
+// standard error (and to a player at the window, in a dialog) and turns the
+// exit status into a failure.
+int saveAtQuit(int status, const Options& options);
 
 } // namespace app

@@ -33,6 +33,7 @@ int runWindowedGame(const Options& options) {
     config.seconds = options.seconds;
     if (options.screenshot)
         config.screenshot = *options.screenshot;
+    config.errorDialogs = !options.unattended();
     return engine::runDesktop(std::move(config));
 }
 

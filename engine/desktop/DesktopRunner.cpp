@@ -4,6 +4,7 @@
 #include "engine/desktop/AssetSpriteProvider.h"
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopServices.h"
+#include "engine/desktop/DesktopSystem.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/SdlAudioBackend.h"
 #include "engine/headless/ScriptRunner.h"
@@ -154,29 +155,31 @@ void DesktopLoop::drawOnce() {
     m_engine.runFrame();
 }
 
+// The terminal line, and for a player the same in a dialog.
+int startFailed(const DesktopConfig& config, const std::string& message) {
+    std::fprintf(stderr, "vantrek: %s\n", message.c_str());
+    if (config.errorDialogs)
+        showErrorBox(config.title, message);
+    return 1;
+}
 } // namespace
 
 int runDesktop(DesktopConfig config) {
     SdlSession session;
-    if (!session.ok) {
-        std::fprintf(stderr, "vantrek: no display to open a window on (%s); run with --headless\n",
-                     SDL_GetError());
-        return 1;
-    }
+    if (!session.ok)
+        return startFailed(config, std::string("no display to open a window on (") + SDL_GetError() +
+                                       "); run with --headless");
     sdl::Window window(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.windowWidth, config.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        std::fprintf(stderr, "vantrek: cannot open a window (%s); run with --headless\n", SDL_GetError());
-        return 1;
-    }
+    if (!window)
+        return startFailed(config,
+                           std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
     sdl::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer)
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) {
-        std::fprintf(stderr, "vantrek: cannot draw into the window (%s)\n", SDL_GetError());
-        return 1;
-    }
+    if (!renderer)
+        return startFailed(config, std::string("cannot draw into the window (") + SDL_GetError() + ")");
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 
     // The engine's real-time clock follows the wall; a script's waits move it on.

@@ -33,6 +33,9 @@ struct DesktopConfig {
     std::optional<double> seconds;
     // Writes the last frame here when the run ends.
     std::optional<std::filesystem::path> screenshot;
+    // Whether a failure to start shows a desktop dialog as well as the
+    // terminal line: for a player, not for a scripted run nobody watches.
+    bool errorDialogs = false;
 };
 
 // Opens the window and plays until it is closed (or the seconds are up).
