@@ -47,20 +47,42 @@ std::vector<std::uint8_t> wavOf(const AudioSamples& s) {
     return out;
 }
 
-int mixVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+constexpr int kChannels = 2;
+
+// Runs on the audio thread over one channel's samples, before they are mixed.
+void rampEffect(int, void* stream, int bytes, void* ramp) {
+    auto frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * kChannels);
+    static_cast<GainRamp*>(ramp)->apply(static_cast<std::int16_t*>(stream), frames, kChannels);
+}
 } // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::open(std::filesystem::path assetsDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Only the rate may differ from what is asked, so the ramps always see
+    // 16-bit stereo samples.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(44100, AUDIO_S16SYS, kChannels, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         logInfo(std::string("No audio device (") + SDL_GetError() + "); sound is off.");
         return std::make_unique<SilentAudioBackend>();
     }
     Mix_Init(MIX_INIT_OGG);
-    return std::unique_ptr<AudioBackend>(new SdlAudioBackend(std::move(assetsDir)));
+    int rate = 44100, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return std::unique_ptr<AudioBackend>(new SdlAudioBackend(std::move(assetsDir), rate));
 }
 
-SdlAudioBackend::SdlAudioBackend(std::filesystem::path assetsDir) : m_assets(std::move(assetsDir)) {
-    m_owners.assign(static_cast<std::size_t>(Mix_AllocateChannels(firstChannels)), 0);
+SdlAudioBackend::SdlAudioBackend(std::filesystem::path assetsDir, int sampleRate)
+    : m_assets(std::move(assetsDir)), m_sampleRate(sampleRate) {
+    growChannels(firstChannels);
+}
+
+void SdlAudioBackend::growChannels(int count) {
+    auto n = static_cast<std::size_t>(Mix_AllocateChannels(count));
+    m_owners.resize(n, 0);
+    m_fading.resize(n, false);
+    while (m_ramps.size() < n)
+        m_ramps.push_back(std::make_unique<GainRamp>(m_sampleRate));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -91,13 +113,23 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip) {
     return m_chunks.emplace(clip.name, std::move(chunk)).first->second.get();
 }
 
+void SdlAudioBackend::haltFaded() {
+    for (std::size_t i = 0; i < m_fading.size(); ++i)
+        // A one-shot may run out before its fade does.
+        if (m_fading[i] && (m_ramps[i]->silent() || !Mix_Playing(static_cast<int>(i)))) {
+            Mix_HaltChannel(static_cast<int>(i));
+            m_fading[i] = false;
+        }
+}
+
 int SdlAudioBackend::freeChannel() {
+    haltFaded();
     for (std::size_t i = 0; i < m_owners.size(); ++i)
-        if (!Mix_Playing(static_cast<int>(i)))
+        if (!m_fading[i] && !Mix_Playing(static_cast<int>(i)))
             return static_cast<int>(i);
     // Every channel busy: grow rather than cut a sound short.
     int before = static_cast<int>(m_owners.size());
-    m_owners.resize(static_cast<std::size_t>(Mix_AllocateChannels(before * 2)), 0);
+    growChannels(before * 2);
     return static_cast<int>(m_owners.size()) > before ? before : -1;
 }
 
@@ -106,12 +138,19 @@ void SdlAudioBackend::play(VoiceId voice, const AudioClip& clip, float gain, Loo
     int channel = chunk ? freeChannel() : -1;
     if (channel < 0)
         return;
-    if (VoiceId old = m_owners[static_cast<std::size_t>(channel)])
+    auto index = static_cast<std::size_t>(channel);
+    if (VoiceId old = m_owners[index])
         m_channels.erase(old);
-    Mix_Volume(channel, mixVolume(gain));
+    // The gain is the ramp's; a channel's effects end with each playing.
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    m_ramps[index]->start(gain);
+    if (!Mix_RegisterEffect(channel, rampEffect, nullptr, m_ramps[index].get())) {
+        logError(std::string("Cannot play \"") + clip.name + "\": " + Mix_GetError());
+        return;
+    }
     if (Mix_PlayChannel(channel, chunk, looping == Looping::Loop ? -1 : 0) < 0)
         return;
-    m_owners[static_cast<std::size_t>(channel)] = voice;
+    m_owners[index] = voice;
     m_channels[voice] = channel;
 }
 
@@ -119,14 +158,16 @@ void SdlAudioBackend::stop(VoiceId voice) {
     auto it = m_channels.find(voice);
     if (it == m_channels.end())
         return;
-    Mix_HaltChannel(it->second);
-    m_owners[static_cast<std::size_t>(it->second)] = 0;
+    auto index = static_cast<std::size_t>(it->second);
+    m_ramps[index]->fadeOut();
+    m_fading[index] = true;
+    m_owners[index] = 0;
     m_channels.erase(it);
 }
 
 void SdlAudioBackend::setGain(VoiceId voice, float gain) {
     if (auto it = m_channels.find(voice); it != m_channels.end())
-        Mix_Volume(it->second, mixVolume(gain));
+        m_ramps[static_cast<std::size_t>(it->second)]->setTarget(gain);
 }
 
 bool SdlAudioBackend::playing(VoiceId voice) const {
