@@ -16,8 +16,8 @@ constexpr engine::Color kMagicBlue{0.4f, 0.9f, 1, 0.85f};
 
 engine::TemplateRef popupMagicDamageTemplate(PopupLook look) {
     if (look == PopupLook::Large)
-        return textTemplate("PopupMagicDamage2", {260, 80}, {0, 140}, 60);
-    return textTemplate("PopupMagicDamage", {240, 70}, {0, 120}, 46);
+        return textTemplate("PopupMagicDamage2", {260, 80}, {0, 140}, 60, colors::white, Backdrop::Field);
+    return textTemplate("PopupMagicDamage", {240, 70}, {0, 120}, 46, colors::white, Backdrop::Field);
 }
 
 engine::TemplateRef effectAuraTemplate() {
@@ -41,7 +41,8 @@ engine::TemplateRef effectExplodeTemplate() {
 }
 
 engine::TemplateRef popupTotalMagicDamageTemplate() {
-    return textTemplate("PopupTotalMagicDamage", {420, 90}, {0, 170}, 66, {1, 0.85f, 0.2f, 1});
+    return textTemplate("PopupTotalMagicDamage", {420, 90}, {0, 170}, 66, {1, 0.85f, 0.2f, 1},
+                        Backdrop::Field);
 }
 
 } // namespace content

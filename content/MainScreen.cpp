@@ -113,11 +113,14 @@ MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager) {
     addImage(tapButton, colors::clear, {}, Taps::Take);
     onClick(tapButton.addComponent<engine::Button>(), screen, &CanvasGame::ClickInvisibleScreen);
     buildHeader(panel);
-    out.textRemaining = &text(panel, "TextRemaining", {600, 80}, {0, 740}, "", 48);
-    out.textLabelAttack = &text(panel, "TextLabelAttack", {300, 60}, {-300, 660}, "攻撃力UP", 34);
-    out.textAttackTimeElapsed = &text(panel, "TextAttackTimeElapsed", {200, 60}, {-80, 660}, "00:00", 34);
-    out.textLabelExp = &text(panel, "TextLabelExp", {300, 60}, {-300, 600}, "経験値UP", 34);
-    out.textExpTimeElapsed = &text(panel, "TextExpTimeElapsed", {200, 60}, {-80, 600}, "00:00", 34);
+    out.textRemaining = &text(panel, "TextRemaining", {600, 80}, {0, 740}, "", 48, Backdrop::Field);
+    out.textLabelAttack =
+        &text(panel, "TextLabelAttack", {300, 60}, {-300, 660}, "攻撃力UP", 34, Backdrop::Field);
+    out.textAttackTimeElapsed =
+        &text(panel, "TextAttackTimeElapsed", {200, 60}, {-80, 660}, "00:00", 34, Backdrop::Field);
+    out.textLabelExp = &text(panel, "TextLabelExp", {300, 60}, {-300, 600}, "経験値UP", 34, Backdrop::Field);
+    out.textExpTimeElapsed =
+        &text(panel, "TextExpTimeElapsed", {200, 60}, {-80, 600}, "00:00", 34, Backdrop::Field);
     buildFooter(panel, screen);
     buildToggles(panel, screen);
     engine::GameObject& medal =

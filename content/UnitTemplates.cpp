@@ -53,8 +53,8 @@ engine::TemplateRef dropTemplate(std::string name, std::string sprite) {
 
 engine::TemplateRef popupDamageTemplate(PopupLook look) {
     if (look == PopupLook::Large)
-        return textTemplate("PopupDamage2", {240, 70}, {0, 110}, 60);
-    return textTemplate("PopupDamage", {240, 70}, {0, 90}, 44);
+        return textTemplate("PopupDamage2", {240, 70}, {0, 110}, 60, colors::white, Backdrop::Field);
+    return textTemplate("PopupDamage", {240, 70}, {0, 90}, 44, colors::white, Backdrop::Field);
 }
 
 engine::TemplateRef popupTicketTemplate() { return dropTemplate("PopupTicket", "Images/UI/ticket"); }
@@ -72,7 +72,7 @@ engine::TemplateRef charaObjectTemplate() {
     return engine::makeTemplate("CharaObject", [=](engine::GameObject& root) {
         auto& chara = addUnit<CharaManager>(root, "ImageChara", {"isAttack", "isWin", "isDied"},
                                             {0.3f, 0.85f, 0.35f, 1});
-        chara.textLevel = text(root, "TextLevel", {200, 44}, {0, 100}, "Lv.", 30);
+        chara.textLevel = text(root, "TextLevel", {200, 44}, {0, 100}, "Lv.", 30, Backdrop::Field);
         chara.popupDamagePrefab2 = popup;
         chara.effectMonsDamagePrefab = hit;
         chara.effectMonsDamagePrefab2 = hitUp;

@@ -6,6 +6,8 @@
 #include "engine/media/Sprites.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace content {
 
 engine::GameObject& rect(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
@@ -31,11 +33,15 @@ engine::Image& addImage(engine::GameObject& object, engine::Color color, std::st
     return image;
 }
 
-engine::Text& addText(engine::GameObject& object, std::string content, int fontSize, engine::Color color) {
+engine::Text& addText(engine::GameObject& object, std::string content, int fontSize, engine::Color color,
+                      Backdrop backdrop) {
     auto& text = object.addComponent<engine::Text>();
     text.setText(std::move(content));
     text.setFontSize(fontSize);
     text.setColor(color);
+    // A tenth of the size: thick enough to read, thin enough to keep the glyphs open.
+    if (backdrop == Backdrop::Field)
+        text.setOutline(std::max(3.0f, fontSize * 0.1f));
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setRaycastTarget(false);
     return text;
@@ -49,9 +55,9 @@ engine::GameObject& image(engine::GameObject& parent, std::string name, engine::
 }
 
 engine::GameObject& text(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
-                         std::string content, int fontSize) {
+                         std::string content, int fontSize, Backdrop backdrop) {
     engine::GameObject& o = rect(parent, std::move(name), size, at);
-    addText(o, std::move(content), fontSize);
+    addText(o, std::move(content), fontSize, colors::white, backdrop);
     return o;
 }
 
@@ -93,13 +99,14 @@ engine::TemplateRef imageTemplate(std::string name, engine::Vec2 size, engine::C
 }
 
 engine::TemplateRef textTemplate(std::string name, engine::Vec2 size, engine::Vec2 at, int fontSize,
-                                 engine::Color color) {
-    return engine::makeTemplate(std::move(name), [size, at, fontSize, color](engine::GameObject& root) {
-        root.enableRect();
-        root.setSizeDelta(size);
-        root.setLocalPosition({at.x, at.y, 0});
-        addText(root, {}, fontSize, color);
-    });
+                                 engine::Color color, Backdrop backdrop) {
+    return engine::makeTemplate(std::move(name),
+                                [size, at, fontSize, color, backdrop](engine::GameObject& root) {
+                                    root.enableRect();
+                                    root.setSizeDelta(size);
+                                    root.setLocalPosition({at.x, at.y, 0});
+                                    addText(root, {}, fontSize, color, backdrop);
+                                });
 }
 
 } // namespace content

@@ -28,6 +28,9 @@ constexpr engine::Color accent{0.95f, 0.75f, 0.25f, 1};
 
 // Whether an image takes taps: guards and controls do, decoration does not.
 enum class Taps { Pass, Take };
+// What a text lies over. Over the field's picture it gets a dark rim, so it
+// reads on sky and grass alike.
+enum class Backdrop { Panel, Field };
 
 engine::GameObject& rect(engine::GameObject& parent, std::string name, engine::Vec2 size,
                          engine::Vec2 at = {});
@@ -37,12 +40,12 @@ engine::GameObject& stretched(engine::GameObject& parent, std::string name);
 engine::Image& addImage(engine::GameObject& object, engine::Color color, std::string_view sprite = {},
                         Taps taps = Taps::Pass);
 engine::Text& addText(engine::GameObject& object, std::string text, int fontSize,
-                      engine::Color color = colors::white);
+                      engine::Color color = colors::white, Backdrop backdrop = Backdrop::Panel);
 
 engine::GameObject& image(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                           engine::Color color, std::string_view sprite = {});
 engine::GameObject& text(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
-                         std::string content, int fontSize = 44);
+                         std::string content, int fontSize = 44, Backdrop backdrop = Backdrop::Panel);
 // A button with a label child "Text".
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                        std::string label);
@@ -59,7 +62,7 @@ void addAnimator(engine::GameObject& object, std::initializer_list<const char*> 
 engine::TemplateRef imageTemplate(std::string name, engine::Vec2 size, engine::Color color,
                                   std::string sprite, engine::Vec2 at = {});
 engine::TemplateRef textTemplate(std::string name, engine::Vec2 size, engine::Vec2 at, int fontSize,
-                                 engine::Color color = colors::white);
+                                 engine::Color color = colors::white, Backdrop backdrop = Backdrop::Panel);
 
 // Two looks of a damage number: plain, and larger for the second look.
 enum class PopupLook { Plain, Large };

@@ -288,15 +288,32 @@ void SceneRenderer::drawText(const Text& text) {
     int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
     if (pixelSize < 1)
         return;
-    auto entry = m_text.get(content, pixelSize, static_cast<int>(box.w), text.alignment());
+    int wrap = static_cast<int>(box.w);
+    auto entry = m_text.get(content, pixelSize, wrap, text.alignment());
     if (!entry.texture)
         return;
-    SDL_Color tint = toSdl(colour);
-    SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(entry.texture, tint.a);
     SDL_FRect dst =
         placeText(box, static_cast<float>(entry.width), static_cast<float>(entry.height), text.alignment());
-    SDL_RenderCopyF(m_renderer, entry.texture, nullptr, &dst);
+    // The rims go first, reaching out by the outline on every side of the glyphs.
+    if (int rim = text.outlineWidth() > 0
+                      ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)))
+                      : 0) {
+        auto edge = m_text.get(content, pixelSize, wrap, text.alignment(), rim);
+        Color edgeColour = text.outlineColor();
+        edgeColour.a *= colour.a;
+        SDL_FRect around{dst.x - rim, dst.y - rim, static_cast<float>(edge.width),
+                         static_cast<float>(edge.height)};
+        copyTinted(edge.texture, toSdl(edgeColour), around);
+    }
+    copyTinted(entry.texture, toSdl(colour), dst);
+}
+
+void SceneRenderer::copyTinted(SDL_Texture* texture, SDL_Color tint, const SDL_FRect& dst) {
+    if (!texture)
+        return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
 }
 
 bool SceneRenderer::capture(const std::filesystem::path& file) {

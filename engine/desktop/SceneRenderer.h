@@ -85,6 +85,7 @@ private:
     bool drawUpright(const UprightImage& image, const SpriteRef& sprite, SDL_Color tint);
     void drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture, SDL_Color tint);
     void drawText(const Text& text);
+    void copyTinted(SDL_Texture* texture, SDL_Color tint, const SDL_FRect& dst);
     bool applyClip(const std::optional<Rect>& clip);
     Vec2 toPixels(Vec2 world) const;
     bool capture(const std::filesystem::path& file);

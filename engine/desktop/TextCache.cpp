@@ -43,8 +43,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::optional<FontFace> face)
         logError("No font found; texts will not be drawn.");
 }
 
-TTF_Font* TextCache::font(int pixelSize) {
-    auto it = m_fonts.find(pixelSize);
+// An outline is set once per font, since setting it drops the font's glyph cache.
+TTF_Font* TextCache::font(int pixelSize, int outline) {
+    auto it = m_fonts.find({pixelSize, outline});
     if (it != m_fonts.end())
         return it->second.get();
     sdl::Font opened;
@@ -52,19 +53,25 @@ TTF_Font* TextCache::font(int pixelSize) {
         opened.reset(TTF_OpenFontIndex(m_face->file.string().c_str(), pixelSize, m_face->index));
     if (!opened)
         logError(std::string("Cannot open the font: ") + TTF_GetError());
-    return m_fonts.emplace(pixelSize, std::move(opened)).first->second.get();
+    else if (outline > 0)
+        TTF_SetFontOutline(opened.get(), outline);
+    return m_fonts.emplace(std::pair{pixelSize, outline}, std::move(opened)).first->second.get();
 }
 
-TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor) {
+TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor,
+                                int outline) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    Key key{text, pixelSize, std::max(wrapWidth, 0), wrappedAlign(anchor)};
+    outline = std::clamp(outline, 0, pixelSize);
+    // The rims' lines break where the text's do: each line is wider by the outline on both sides.
+    wrapWidth = wrapWidth > 0 ? wrapWidth + 2 * outline : 0;
+    Key key{text, pixelSize, wrapWidth, wrappedAlign(anchor), outline};
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
         return {it->second.texture.get(), it->second.width, it->second.height};
     }
     Cached cached;
     cached.lastUsed = m_frame;
-    TTF_Font* f = text.empty() ? nullptr : font(pixelSize);
+    TTF_Font* f = text.empty() ? nullptr : font(pixelSize, outline);
     if (f) {
         TTF_SetFontWrappedAlign(f, key.align);
         std::string clean = withoutCarriageReturns(text);

@@ -12,7 +12,9 @@
 namespace engine {
 
 // Rendered lines of text as white textures, tinted when drawn, so a colour
-// change costs nothing. Fonts are opened once per pixel size. Textures stay
+// change costs nothing. An outlined text is a second texture of the glyphs'
+// rims, larger by the outline on every side. Fonts are opened once per
+// pixel size and outline. Textures stay
 // while they fit in the cache, so numbers that come back (damage, timers)
 // are not rendered again; past the bounds the least recently drawn go
 // first. SDL_ttf keeps the glyph cache per font.
@@ -27,8 +29,9 @@ public:
     TextCache(SDL_Renderer* renderer, std::optional<FontFace> face);
 
     bool hasFont() const { return m_face.has_value(); }
-    // Lines broken at "\n" and wrapped at wrapWidth pixels (0: no wrap).
-    Entry get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor);
+    // Lines broken at "\n" and wrapped at wrapWidth pixels (0: no wrap);
+    // with an outline, the rims of the glyphs those lines would have.
+    Entry get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor, int outline = 0);
     // Ends a frame: frees the least recently drawn textures beyond the bounds.
     void endFrame();
     std::size_t size() const { return m_entries.size(); }
@@ -39,6 +42,7 @@ private:
         int pixelSize;
         int wrapWidth;
         int align;
+        int outline;
         auto operator<=>(const Key&) const = default;
     };
     struct Cached {
@@ -47,12 +51,12 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    TTF_Font* font(int pixelSize);
+    TTF_Font* font(int pixelSize, int outline);
     void evict();
 
     SDL_Renderer* m_renderer;
     std::optional<FontFace> m_face;
-    std::map<int, sdl::Font> m_fonts;
+    std::map<std::pair<int, int>, sdl::Font> m_fonts; // by pixel size and outline
     std::map<Key, Cached> m_entries;
     std::uint64_t m_frame = 0;
     std::size_t m_pixels = 0; // of all cached textures

@@ -28,11 +28,22 @@ public:
     void setAlignment(TextAnchor alignment) { m_alignment = alignment; }
     int fontSize() const { return m_fontSize; }
     void setFontSize(int size) { m_fontSize = size > 0 ? size : 1; }
+    // A rim around every glyph, in the text's own units (0: none), so that a
+    // light text stays readable over any picture. Its alpha is multiplied
+    // by the text's, so a text fading out takes its rim with it.
+    float outlineWidth() const { return m_outlineWidth; }
+    Color outlineColor() const { return m_outlineColor; }
+    void setOutline(float width, Color color = {0, 0, 0, 0.85f}) {
+        m_outlineWidth = width > 0 ? width : 0;
+        m_outlineColor = color;
+    }
 
 private:
     std::string m_text;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     int m_fontSize = 40;
+    float m_outlineWidth = 0;
+    Color m_outlineColor;
 };
 
 } // namespace engine

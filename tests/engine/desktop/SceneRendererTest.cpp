@@ -16,6 +16,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -188,6 +189,47 @@ TEST_F(RenderFixture, TextDrawsJapaneseGlyphsInItsColour) {
             yellow += p.r > 200 && p.g > 200 && p.b < 80;
         }
     EXPECT_GT(yellow, 300);
+}
+
+TEST_F(RenderFixture, OutlinedTextHasADarkRimOfItsWidthAroundItsGlyphs) {
+    image({1080, 1920}, {0, 0}, {0.5f, 0.5f, 0.5f, 1}); // a grey field
+    GameObject& o = box({800, 300}, {0, 0});
+    auto& text = o.addComponent<engine::Text>();
+    text.setText("HH");
+    text.setFontSize(160);
+    text.setAlignment(engine::TextAnchor::MiddleLeft);
+    // Extents of the white glyphs and of the dark rim, in window pixels.
+    struct Extent {
+        int x0 = 1000, x1 = -1, y0 = 1000, y1 = -1;
+        void add(int x, int y) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    };
+    auto measure = [&](Extent& white, Extent& dark) {
+        draw();
+        for (int x = 0; x < 270; ++x)
+            for (int y = 180; y < 300; ++y) {
+                Rgb p = pixel({static_cast<float>(x), static_cast<float>(y)});
+                if (p.r > 240)
+                    white.add(x, y);
+                if (p.r < 40)
+                    dark.add(x, y);
+            }
+    };
+    Extent white, dark;
+    measure(white, dark);
+    ASSERT_GE(white.x1, 0);
+    EXPECT_LT(dark.x1, 0) << "no rim unless asked for";
+
+    text.setOutline(12); // 3 pixels at a quarter of the logical screen
+    Extent rimmedWhite, rim;
+    measure(rimmedWhite, rim);
+    EXPECT_EQ(rimmedWhite.x0, white.x0) << "the glyphs stay where they were";
+    EXPECT_EQ(rimmedWhite.y1, white.y1);
+    EXPECT_NEAR(rim.x0, white.x0 - 3, 1);
+    EXPECT_NEAR(rim.x1, white.x1 + 3, 1);
+    EXPECT_NEAR(rim.y0, white.y0 - 3, 1);
+    EXPECT_NEAR(rim.y1, white.y1 + 3, 1);
 }
 
 TEST_F(RenderFixture, ScrollListClipsItsChildren) {
