@@ -22,7 +22,10 @@ engine::TemplateRef imageMsgBoxTemplate() {
 engine::TemplateRef imageHandTemplate() {
     return engine::makeTemplate("ImageHand", [](engine::GameObject& root) {
         root.enableRect();
-        root.setSizeDelta({120, 120});
+        root.setSizeDelta({100, 100});
+        // The pivot is the fingertip, so the hand points exactly at where
+        // it is put.
+        root.setPivot({0.5f, 0.94f});
         addImage(root, colors::white, "Images/hand");
         addAnimator(root, {});
     });

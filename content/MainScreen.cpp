@@ -13,46 +13,78 @@ namespace content {
 
 namespace {
 
+// Each frame's art names its number with a label or an icon at its left;
+// the number fills the rest.
 void buildHeader(engine::GameObject& panel) {
     engine::GameObject& header = image(panel, "ImageHeader", {1080, 180}, {0, 870}, colors::panel);
-    engine::GameObject& stage = image(header, "ImageStage", {300, 120}, {-360, 0}, colors::frame);
-    addAnimator(text(stage, "TextStage", {280, 100}, {}, "1", 56), {"isNextStage"});
-    engine::GameObject& exp = image(header, "ImageExp", {420, 120}, {40, 0}, colors::frame);
-    addAnimator(text(exp, "TextExp", {400, 100}, {}, "0", 48), {"isAttackUp"});
-    engine::GameObject& ticket = image(header, "ImageTicket", {220, 120}, {400, 0}, colors::frame);
-    text(ticket, "TextTicket", {200, 100}, {}, "0", 48);
+    engine::GameObject& stage =
+        image(header, "ImageStage", {300, 120}, {-360, 0}, colors::white, "Images/UI/header_stage");
+    addAnimator(text(stage, "TextStage", {170, 100}, {65, 0}, "1", 56), {"isNextStage"});
+    engine::GameObject& exp =
+        image(header, "ImageExp", {420, 120}, {40, 0}, colors::white, "Images/UI/header_exp");
+    addAnimator(text(exp, "TextExp", {320, 100}, {40, 0}, "0", 48), {"isAttackUp"});
+    engine::GameObject& ticket =
+        image(header, "ImageTicket", {240, 120}, {400, 0}, colors::white, "Images/UI/header_ticket");
+    text(ticket, "TextTicket", {150, 100}, {40, 0}, "0", 48);
 }
 
+// The tutorial places its hints from each footer button's pivot at fixed
+// offsets: its hand 150 to the left and 190 above, its box further up. So
+// each pivot sits below the button's face (under the screen's bottom edge)
+// and towards its right, where the hand lands on the button's upper part
+// and the box stays on the screen.
 void buildFooter(engine::GameObject& panel, CanvasGame& screen) {
-    engine::GameObject& footer = image(panel, "ImageFooter", {1080, 200}, {0, -860}, colors::panel);
-    onClick(button(footer, "ButtonGacha", {320, 160}, {-350, 0}, "ガチャ"), screen, &CanvasGame::ButtonGacha);
-    onClick(button(footer, "ButtonChara", {320, 160}, {0, 0}, "キャラ"), screen, &CanvasGame::ButtonChara);
-    onClick(button(footer, "ButtonItem", {320, 160}, {350, 0}, "アイテム"), screen, &CanvasGame::ButtonItem);
+    struct Opener {
+        const char* name;
+        const char* label;
+        float x;      // centre of the face
+        float pivotX; // across the face; sixteenths, so the hints' places stay exact
+        void (CanvasGame::*handler)();
+    };
+    engine::GameObject& footer = image(panel, "ImageFooter", {1080, 215}, {0, -852.5f}, colors::panel);
+    for (Opener o : {Opener{"ButtonGacha", "ガチャ", -330, 0.8125f, &CanvasGame::ButtonGacha},
+                     Opener{"ButtonChara", "キャラ", 0, 0.625f, &CanvasGame::ButtonChara},
+                     Opener{"ButtonItem", "アイテム", 330, 0.625f, &CanvasGame::ButtonItem}}) {
+        engine::Button& b = button(footer, o.name, {300, 200}, {o.x, 7.5f}, o.label);
+        keepRectMovePivot(b.gameObject(), {o.pivotX, -0.125f});
+        // The label keeps to the lower part, clear of a hand pointing at the upper.
+        engine::GameObject& label = *b.gameObject().find("Text");
+        label.getComponent<engine::Text>()->setAlignment(engine::TextAnchor::LowerCenter);
+        label.setAnchoredPosition({0, 30});
+        onClick(b, screen, o.handler);
+    }
 }
 
-// A toggle whose own transparent image takes the taps; its parts only show.
+// A toggle whose own transparent image takes the taps; its parts only show,
+// by their sprites: the fast-battle look tints them all white or half
+// see-through, so colours of their own would be lost.
 engine::Toggle& toggle(engine::GameObject& panel, std::string name, engine::Vec2 at, std::string label) {
-    engine::GameObject& o = rect(panel, std::move(name), {300, 120}, at);
+    engine::GameObject& o = rect(panel, std::move(name), {300, 110}, at);
     addImage(o, colors::clear, {}, Taps::Take);
-    engine::GameObject& background = image(o, "Background", {90, 90}, {-95, 0}, colors::frame);
-    engine::GameObject& check = image(background, "Checkmark", {70, 70}, {}, colors::accent);
-    text(o, "Label", {190, 100}, {50, 0}, std::move(label), 36);
+    image(o, "ImageBack", {300, 110}, {}, colors::white, "Images/UI/toggle_back");
+    engine::GameObject& background =
+        image(o, "Background", {76, 76}, {-102, 0}, colors::white, "Images/UI/check_box");
+    engine::GameObject& check =
+        image(background, "Checkmark", {64, 64}, {}, colors::white, "Images/UI/check");
+    text(o, "Label", {200, 100}, {40, 0}, std::move(label), 36, Backdrop::Field);
     auto& t = o.addComponent<engine::Toggle>();
     t.setGraphic(check.getComponent<engine::Graphic>());
     t.setIsOnWithoutNotify(false);
     return t;
 }
 
+// The boss hint's hand points 50 right of the boss switch's centre and 10
+// below it, on its label.
 void buildToggles(engine::GameObject& panel, CanvasGame& screen) {
     // The boss switch starts off at every load; the player turns it on.
-    engine::Toggle& boss = toggle(panel, "ToggleBossBattle", {-330, -680}, "ボス挑戦");
+    engine::Toggle& boss = toggle(panel, "ToggleBossBattle", {-330, -690}, "ボス挑戦");
     onValueChanged(boss, screen, &CanvasGame::ToggleBossBattle);
-    engine::Toggle& fast = toggle(panel, "ToggleFastBattle", {330, -680}, "高速バトル");
+    engine::Toggle& fast = toggle(panel, "ToggleFastBattle", {330, -690}, "高速バトル");
     engine::GameObject& fastObject = fast.gameObject();
-    image(fastObject, "ImageBack", {300, 120}, {}, colors::frame).setSiblingIndex(0);
-    image(fastObject, "ImageBoss", {60, 60}, {110, 30}, colors::accent);
-    // The "needs stage 100" badge.
-    image(fastObject, "ImageStage100", {220, 50}, {0, -75}, colors::white, "Images/stage100");
+    // Over the top right corner, clear of the label's last character.
+    image(fastObject, "ImageBoss", {56, 56}, {128, 52}, colors::white, "Images/UI/boss_icon");
+    // The "needs stage 100" badge, above the switch so the label stays readable.
+    image(fastObject, "ImageStage100", {220, 50}, {-30, 80}, colors::white, "Images/stage100");
     onValueChanged(fast, screen, &CanvasGame::ToggleFastBattle);
 }
 

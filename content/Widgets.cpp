@@ -18,6 +18,12 @@ engine::GameObject& rect(engine::GameObject& parent, std::string name, engine::V
     return o;
 }
 
+void keepRectMovePivot(engine::GameObject& object, engine::Vec2 pivot) {
+    engine::Vec2 shift = (pivot - object.pivot()) * object.rectSize();
+    object.setPivot(pivot);
+    object.setAnchoredPosition(object.anchoredPosition() + shift);
+}
+
 engine::GameObject& stretched(engine::GameObject& parent, std::string name) {
     engine::GameObject& o = rect(parent, std::move(name), {0, 0});
     o.setAnchors({0, 0}, {1, 1});

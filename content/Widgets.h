@@ -20,7 +20,8 @@ namespace content {
 namespace colors {
 constexpr engine::Color clear{0, 0, 0, 0};
 constexpr engine::Color white{1, 1, 1, 1};
-constexpr engine::Color panel{0.08f, 0.09f, 0.14f, 0.92f};
+// Opaque: a dialog's frame hides the field it covers.
+constexpr engine::Color panel{0.08f, 0.09f, 0.14f, 1};
 constexpr engine::Color frame{0.18f, 0.2f, 0.3f, 1};
 constexpr engine::Color button{0.32f, 0.42f, 0.7f, 1};
 constexpr engine::Color accent{0.95f, 0.75f, 0.25f, 1};
@@ -34,6 +35,9 @@ enum class Backdrop { Panel, Field };
 
 engine::GameObject& rect(engine::GameObject& parent, std::string name, engine::Vec2 size,
                          engine::Vec2 at = {});
+// Moves the pivot, and with it the origin of the children's local places,
+// while the rect stays where it is.
+void keepRectMovePivot(engine::GameObject& object, engine::Vec2 pivot);
 // Stretched over the parent with zero offsets, so the anchors alone size it.
 engine::GameObject& stretched(engine::GameObject& parent, std::string name);
 

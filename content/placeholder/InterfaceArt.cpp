@@ -106,6 +106,57 @@ PixelCanvas hand() {
 
 PixelCanvas solid(int w, int h, Rgba fill) { return PixelCanvas(w, h, fill); }
 
+// A frame of the main screen's header: a gold plate at the left names the
+// number shown beside it.
+PixelCanvas headerFrame(int w, int h, int plate) {
+    PixelCanvas c(w, h);
+    float fw = static_cast<float>(w), fh = static_cast<float>(h), fp = static_cast<float>(plate);
+    c.fillRoundedRect(0, 0, fw, fh, fh * 0.25f, {80, 90, 130, 255});
+    c.fillRoundedRect(3, 3, fw - 6, fh - 6, fh * 0.2f, {30, 34, 56, 255});
+    c.fillRoundedRect(3, 3, fp, fh - 6, fh * 0.2f, shade(gold, 0.8f));
+    return c;
+}
+
+PixelCanvas labelledHeaderFrame(int w, int h, int plate, std::string_view label) {
+    PixelCanvas c = headerFrame(w, h, plate);
+    BitmapFont::drawCentred(c, label, 3 + plate / 2.0f, h / 2.0f, plate * 0.84f, 3, ink);
+    return c;
+}
+
+PixelCanvas ticketHeaderFrame(int w, int h, int plate) {
+    PixelCanvas c = headerFrame(w, h, plate);
+    float cx = 3 + plate / 2.0f, cy = h / 2.0f, tw = plate * 0.7f, th = h * 0.42f;
+    Rgba paper{250, 245, 230, 255};
+    c.fillRoundedRect(cx - tw / 2, cy - th / 2, tw, th, 3, paper);
+    // The notches of a ticket, cut in the plate's colour.
+    c.fillEllipse(cx - tw / 2, cy, th * 0.22f, th * 0.22f, shade(gold, 0.8f));
+    c.fillEllipse(cx + tw / 2, cy, th * 0.22f, th * 0.22f, shade(gold, 0.8f));
+    BitmapFont::drawCentred(c, "T", cx, cy, tw * 0.5f, 2, {200, 60, 40, 255});
+    return c;
+}
+
+// The square a toggle's tick sits in: light rim, dark well.
+PixelCanvas checkBox() {
+    PixelCanvas c(64, 64);
+    c.fillRoundedRect(0, 0, 64, 64, 12, {220, 225, 240, 255});
+    c.fillRoundedRect(6, 6, 52, 52, 8, {35, 40, 60, 255});
+    return c;
+}
+
+// A horned red face: the boss.
+PixelCanvas bossIcon() {
+    PixelCanvas c(48, 48);
+    Rgba red{210, 50, 50, 255};
+    c.fillTriangle(8, 20, 14, 2, 20, 14, {250, 230, 200, 255});
+    c.fillTriangle(40, 20, 34, 2, 28, 14, {250, 230, 200, 255});
+    c.fillEllipse(24, 28, 19, 17, shade(red, 0.6f));
+    c.fillEllipse(24, 28, 16, 14, red);
+    c.fillTriangle(12, 22, 22, 26, 12, 30, white);
+    c.fillTriangle(36, 22, 26, 26, 36, 30, white);
+    c.fillRect(16, 36, 16, 3, ink);
+    return c;
+}
+
 PixelCanvas ring(Rgba colour) {
     PixelCanvas c(96, 96);
     c.strokeEllipse(48, 48, 42, 42, 8, colour);
@@ -257,6 +308,16 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              return item({240, 170, 40, 255}, "T");
          }},
         {"UI/check", check},
+        {"UI/check_box", checkBox},
+        {"UI/boss_icon", bossIcon},
+        {"UI/toggle_back",
+         [] {
+             return frame({30, 34, 56, 235}, {90, 100, 140, 255});
+         }},
+        // Each as wide as its frame on the main screen, at half size.
+        {"UI/header_stage", [] { return labelledHeaderFrame(150, 60, 62, "STAGE"); }},
+        {"UI/header_exp", [] { return labelledHeaderFrame(210, 60, 44, "EXP"); }},
+        {"UI/header_ticket", [] { return ticketHeaderFrame(120, 60, 40); }},
         {"UI/circle", [] { return marker(white); }},
         {"UI/white", [] { return solid(8, 8, white); }},
     };

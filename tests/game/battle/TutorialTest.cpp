@@ -1,6 +1,10 @@
 #include "GameFixture.h"
 
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/CanvasGame.h"
+
+#include <utility>
 
 namespace {
 
@@ -149,6 +153,48 @@ TEST_F(FirstStart, WalksFromTheOverviewCardThroughEveryHint) {
         EXPECT_EQ(gm().tutorialFlg, step.post);
         expectHint("PanelGame/" + opener, step.at, step.size, step.text, {-150, 190});
         expectRemovedBy(opener);
+    }
+}
+
+// Each hint as the player sees it: its box wholly on the screen and clear of
+// the control it names, and its hand's fingertip (the hand's pivot) on that
+// control.
+TEST_F(FirstStart, EveryHintsBoxIsOnScreenAndItsHandPointsAtItsControl) {
+    auto expectPointsAt = [&](std::string_view target) {
+        SCOPED_TRACE(std::string(target));
+        engine::GameObject* b = gm().imageMsgBox.get();
+        engine::GameObject* h = gm().handBase.get();
+        ASSERT_TRUE(b && h);
+        engine::Rect box = engine::worldBounds(*b), screen = engine::Screen::fullScreen();
+        EXPECT_TRUE(box.x >= screen.x && box.y >= screen.y && box.xMax() <= screen.xMax() &&
+                    box.yMax() <= screen.yMax())
+            << box.x << "," << box.y << " " << box.width << "x" << box.height;
+        engine::GameObject& control = find(target);
+        engine::Rect rect = engine::worldBounds(control);
+        EXPECT_FALSE(box.x < rect.xMax() && rect.x < box.xMax() && box.y < rect.yMax() && rect.y < box.yMax())
+            << "the box covers what it names";
+        engine::GameObject* hand = h->find("ImageHand(Clone)");
+        ASSERT_NE(hand, nullptr);
+        engine::Vec2 tip = hand->position().xy();
+        EXPECT_TRUE(engine::containsWorldPoint(control, tip)) << tip.x << "," << tip.y;
+        // Well inside, not on the edge.
+        for (engine::Vec2 off : {engine::Vec2{-30, 0}, {30, 0}, {0, -30}, {0, 30}})
+            EXPECT_TRUE(engine::containsWorldPoint(control, tip + off)) << off.x << "," << off.y;
+    };
+    startGame();
+    press("ClickTutorialScreen");
+    fellStageMonsters();
+    frames(1);
+    expectPointsAt("ToggleBossBattle");
+    winBoss();
+    expectPointsAt("ImageFooter/ButtonGacha");
+    expectRemovedBy("ImageFooter/ButtonGacha");
+    for (auto [step, target] : {std::pair{Tutorial::PreChara, "ImageFooter/ButtonChara"},
+                                std::pair{Tutorial::PreItem, "ImageFooter/ButtonItem"}}) {
+        gm().tutorialFlg = step;
+        frames(1);
+        expectPointsAt(target);
+        expectRemovedBy(target);
     }
 }
 
