@@ -3,18 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "tests/scenarios/VantrekProcess.h"
+#include "tests/support/FileText.h"
 
 #include <regex>
-#include <sstream>
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(HeadlessRun, TenSecondsAreSixHundredFrames) {
     ASSERT_BINARY_BUILT();
@@ -83,7 +76,7 @@ TEST(HeadlessRun, TerminalShowsInfoWhileTheLogFileKeepsTheSaveStoreTraces) {
     std::string script = "--script '" + (scratch.dir() / "start.txt").string() + "'";
     RunResult r = runVantrek(scratch, script, Stderr::Joined);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    std::string file = readFile(scratch.dir() / "data" / "vantrek.log");
+    std::string file = fileText(scratch.dir() / "data" / "vantrek.log");
     EXPECT_NE(file.find("[trace] LoadDict() serizlizedDict="), std::string::npos) << file;
     EXPECT_NE(file.find("[trace] SaveDict() serizlizedDict="), std::string::npos) << file;
     EXPECT_EQ(r.out.find("Dict()"), std::string::npos) << r.out;
@@ -91,7 +84,7 @@ TEST(HeadlessRun, TerminalShowsInfoWhileTheLogFileKeepsTheSaveStoreTraces) {
 
     r = runVantrek(scratch, script + " --set log.level=trace --set log.file_level=info", Stderr::Joined);
     EXPECT_NE(r.out.find("[trace] LoadDict()"), std::string::npos) << r.out;
-    EXPECT_EQ(readFile(scratch.dir() / "data" / "vantrek.log").find("[trace] LoadDict()"),
+    EXPECT_EQ(fileText(scratch.dir() / "data" / "vantrek.log").find("[trace] LoadDict()"),
               file.find("[trace] LoadDict()"))
         << "the second run adds no traces to the file";
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The log writing to a scratch folder and to a temporary "terminal".
 class LogTest : public ::testing::Test {
@@ -67,7 +60,7 @@ TEST_F(LogTest, TerminalShowsInfoAndAboveWhileTheFileKeepsTraces) {
     log.applySettings(); // nothing set: the defaults
     writeEachLevel();
     EXPECT_EQ(terminal(), "network time\n[warning] unknown setting\n[error] cannot save\n");
-    EXPECT_EQ(readFile(m_file),
+    EXPECT_EQ(fileText(m_file),
               "[trace] stored text\n[debug] a hit\nnetwork time\n[warning] unknown setting\n"
               "[error] cannot save\n");
 }
@@ -79,7 +72,7 @@ TEST_F(LogTest, LevelsComeFromTheSettings) {
     log.setFile(m_file);
     writeEachLevel();
     EXPECT_NE(terminal().find("[trace] stored text\n[debug] a hit\n"), std::string::npos) << terminal();
-    EXPECT_EQ(readFile(m_file), "[warning] unknown setting\n[error] cannot save\n");
+    EXPECT_EQ(fileText(m_file), "[warning] unknown setting\n[error] cannot save\n");
 
     settings().set("log.level", "error");
     log.applySettings();
@@ -97,22 +90,22 @@ TEST_F(LogTest, FileIsRotatedAtItsLimitKeepingOnePreviousFile) {
     ASSERT_TRUE(fs::exists(previous));
     EXPECT_LE(fs::file_size(m_file), limit);
     EXPECT_LE(fs::file_size(previous), limit);
-    EXPECT_NE(readFile(m_file).find("line 99 "), std::string::npos)
+    EXPECT_NE(fileText(m_file).find("line 99 "), std::string::npos)
         << "the newest lines are in the current file";
-    EXPECT_EQ(readFile(previous).find("line 0 "), std::string::npos) << "only one previous file is kept";
+    EXPECT_EQ(fileText(previous).find("line 0 "), std::string::npos) << "only one previous file is kept";
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
 
     // A line far larger than the file is cut, so it cannot grow the file past the limit.
     log.info("huge " + std::string(1 << 20, 'v'));
     EXPECT_LE(fs::file_size(m_file), limit);
-    EXPECT_NE(readFile(m_file).find("more bytes)"), std::string::npos);
+    EXPECT_NE(fileText(m_file).find("more bytes)"), std::string::npos);
 
     // A file left over the limit by an earlier run is moved aside when opened.
     log.setFile({});
     std::ofstream(m_file) << std::string(2 * limit, 'o');
     log.setFile(m_file, limit);
     log.info("fresh");
-    EXPECT_EQ(readFile(m_file), "fresh\n");
+    EXPECT_EQ(fileText(m_file), "fresh\n");
     EXPECT_EQ(fs::file_size(previous), 2 * limit);
 }
 
