@@ -155,13 +155,17 @@ bool Settings::getBool(std::string_view key, bool fallback) const {
 }
 
 namespace {
-std::filesystem::path xdgDir(const char* var, const char* homeSuffix) {
+std::filesystem::path xdgBase(const char* var, const char* homeSuffix) {
     if (const char* v = std::getenv(var); v && *v)
-        return std::filesystem::path(v) / "vantrek";
+        return v;
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / homeSuffix / "vantrek";
+    return std::filesystem::path(home ? home : ".") / homeSuffix;
 }
+
+std::filesystem::path xdgDir(const char* var, const char* homeSuffix) { return xdgBase(var, homeSuffix) / "vantrek"; }
 } // namespace
+
+std::filesystem::path xdgDataHome() { return xdgBase("XDG_DATA_HOME", ".local/share"); }
 
 std::filesystem::path settingsFilePath() { return xdgDir("XDG_CONFIG_HOME", ".config") / "settings.json"; }
 

@@ -54,6 +54,8 @@ inline Settings& settings() { return Settings::instance(); }
 // The player's data folder: --data-dir, else $XDG_DATA_HOME/vantrek, else
 // ~/.local/share/vantrek. Created when missing.
 Status prepareDataDir(const std::optional<std::filesystem::path>& override, std::filesystem::path& out);
+// $XDG_DATA_HOME, else ~/.local/share: the root of every program's data folder.
+std::filesystem::path xdgDataHome();
 // $XDG_CONFIG_HOME/vantrek/settings.json, else ~/.config/vantrek/settings.json.
 std::filesystem::path settingsFilePath();
 

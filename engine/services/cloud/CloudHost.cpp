@@ -1,0 +1,188 @@
+#include "engine/services/cloud/CloudHost.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+namespace {
+unsigned hashSlots() { return std::clamp(std::thread::hardware_concurrency(), 1u, 256u); }
+
+std::string accountSubject(const std::string& email) { return "account:" + email; }
+
+CloudStatus wrongSignIn() {
+    return CloudStatus::failure(CloudErrc::Unauthorized, "the address or the password is wrong");
+}
+} // namespace
+
+CloudHost::CloudHost(std::shared_ptr<CloudStore> store, CloudHostSettings settings)
+    : m_store(std::move(store)), m_settings(std::move(settings)), m_mailer(m_settings.mail),
+      m_hashSlots(hashSlots()) {}
+
+double CloudHost::now() const {
+    if (m_settings.clock)
+        return m_settings.clock();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::string> CloudHost::hash(std::string_view password) {
+    m_hashSlots.acquire();
+    auto hashed = cloud::hashPassword(password, m_settings.passwordCost);
+    m_hashSlots.release();
+    return hashed;
+}
+
+bool CloudHost::verify(const std::string& hash, std::string_view password) {
+    m_hashSlots.acquire();
+    bool right = cloud::verifyPassword(hash, password);
+    m_hashSlots.release();
+    return right;
+}
+
+CloudReply<std::string> CloudHost::createAccount(std::string_view email, std::string_view password) {
+    for (const CloudStatus& s : {cloud::checkEmail(email), cloud::checkPassword(password)})
+        if (!s.ok())
+            return CloudReply<std::string>::from(s);
+    auto hashed = hash(password);
+    if (!hashed)
+        return CloudReply<std::string>::failure(CloudErrc::Unavailable, "no memory to hash the password");
+    std::string id = cloud::newAccountId();
+    if (auto s = m_store->addAccount(cloud::normaliseEmail(email), id, *hashed, now()); !s.ok())
+        return CloudReply<std::string>::from(s);
+    return CloudReply<std::string>::success(std::move(id));
+}
+
+CloudStatus CloudHost::refuseWhenLimited(const std::vector<std::string>& subjects) {
+    double since = now() - m_settings.failureWindowSeconds;
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        auto failures = m_store->countFailures(subjects[i], since);
+        if (!failures.ok())
+            return CloudStatus::from(failures);
+        int limit = i == 0 ? m_settings.failuresPerAccount : m_settings.failuresPerClient;
+        if (failures.value >= limit)
+            return CloudStatus::failure(CloudErrc::TooManyAttempts,
+                                        "too many failed sign-ins; try again in a few minutes");
+    }
+    return CloudStatus::success();
+}
+
+CloudReply<CloudSession> CloudHost::signIn(std::string_view email, std::string_view password,
+                                           std::string_view client) {
+    if (auto s = cloud::checkEmail(email); !s.ok())
+        return CloudReply<CloudSession>::from(s);
+    std::string address = cloud::normaliseEmail(email);
+    std::vector<std::string> subjects{accountSubject(address)};
+    if (!client.empty())
+        subjects.push_back("client:" + std::string(client));
+    if (auto s = refuseWhenLimited(subjects); !s.ok())
+        return CloudReply<CloudSession>::from(s);
+
+    auto account = m_store->findAccount(address);
+    if (!account.ok() && account.code != CloudErrc::NotFound)
+        return CloudReply<CloudSession>::from(account);
+    if (!account.ok() || !verify(account.value.passwordHash, password)) {
+        double t = now();
+        if (auto s = m_store->addFailure(subjects, t, t - m_settings.failureWindowSeconds); !s.ok())
+            return CloudReply<CloudSession>::from(s);
+        return CloudReply<CloudSession>::from(wrongSignIn());
+    }
+    if (auto s = m_store->clearFailures(subjects[0]); !s.ok())
+        return CloudReply<CloudSession>::from(s);
+    CloudSession session{account.value.id, cloud::newToken(), m_settings.sessionSeconds};
+    double t = now();
+    if (auto s = m_store->addSession(cloud::hashToken(session.token), session.accountId,
+                                     t + m_settings.sessionSeconds, t);
+        !s.ok())
+        return CloudReply<CloudSession>::from(s);
+    return CloudReply<CloudSession>::success(std::move(session));
+}
+
+CloudStatus CloudHost::signOut(std::string_view token) {
+    if (!cloud::isTokenShaped(token))
+        return CloudStatus::success(); // no such session: nothing to end
+    return m_store->removeSession(cloud::hashToken(token));
+}
+
+CloudStatus CloudHost::sendPasswordReset(std::string_view email) {
+    if (auto s = cloud::checkEmail(email); !s.ok())
+        return s;
+    std::string address = cloud::normaliseEmail(email);
+    auto account = m_store->findAccount(address);
+    if (!account.ok())
+        return CloudStatus::from(account);
+    std::string token = cloud::newToken();
+    double t = now();
+    if (auto s = m_store->addResetToken(cloud::hashToken(token), account.value.id, t + m_settings.resetSeconds, t);
+        !s.ok())
+        return s;
+    int minutes = static_cast<int>(m_settings.resetSeconds / 60);
+    Mail mail{address, "Vantrek: reset your cloud password",
+              "Someone asked to reset the password of the Vantrek cloud account for this address.\n\n"
+              "To choose a new password, open this link within " +
+                  std::to_string(minutes) + " minutes. It works once.\n\n" + m_settings.resetPage +
+                  "?token=" + token + "\n\n" + (m_settings.resetNote.empty() ? "" : m_settings.resetNote + "\n\n") +
+                  "If you did not ask for this, ignore this mail: your password stays as it is.\n"};
+    auto sent = m_mailer.send(mail);
+    if (!sent.ok())
+        return CloudStatus::from(sent);
+    logInfo("cloud: a password reset mail went to " + sent.value);
+    return CloudStatus::success();
+}
+
+CloudStatus CloudHost::resetPassword(std::string_view resetToken, std::string_view newPassword) {
+    if (!cloud::isTokenShaped(resetToken))
+        return CloudStatus::failure(CloudErrc::NotFound, "the reset link is unknown, used or expired");
+    if (auto s = cloud::checkPassword(newPassword); !s.ok())
+        return s;
+    auto hashed = hash(newPassword);
+    if (!hashed)
+        return CloudStatus::failure(CloudErrc::Unavailable, "no memory to hash the password");
+    return m_store->resetPassword(cloud::hashToken(resetToken), *hashed, now());
+}
+
+CloudReply<std::string> CloudHost::accountOf(std::string_view token) {
+    if (!cloud::isTokenShaped(token))
+        return CloudReply<std::string>::failure(CloudErrc::Unauthorized, "not signed in");
+    return m_store->sessionAccount(cloud::hashToken(token), now());
+}
+
+CloudReply<std::string> CloudHost::recordAccount(std::string_view token, const CloudPath& path) {
+    auto account = accountOf(token);
+    if (!account.ok())
+        return account;
+    if (auto s = cloud::checkRecordPath(path, account.value); !s.ok())
+        return CloudReply<std::string>::from(s);
+    return account;
+}
+
+CloudReply<CloudValue> CloudHost::read(std::string_view token, const CloudPath& path) {
+    auto account = recordAccount(token, path);
+    if (!account.ok())
+        return CloudReply<CloudValue>::from(account);
+    return m_store->readRecord(account.value, cloud::belowAccount(path));
+}
+
+CloudStatus CloudHost::replace(std::string_view token, const CloudPath& path, const CloudValue& value) {
+    auto account = recordAccount(token, path);
+    if (!account.ok())
+        return CloudStatus::from(account);
+    CloudPath below = cloud::belowAccount(path);
+    if (auto s = cloud::checkValue(value, below.size()); !s.ok())
+        return s;
+    return m_store->replaceRecord(account.value, below, value);
+}
+
+CloudStatus CloudHost::update(std::string_view token, const CloudPath& path, const CloudValue::Map& children) {
+    auto account = recordAccount(token, path);
+    if (!account.ok())
+        return CloudStatus::from(account);
+    CloudPath below = cloud::belowAccount(path);
+    if (auto s = cloud::checkValue(CloudValue(children), below.size()); !s.ok())
+        return s;
+    return m_store->updateRecord(account.value, below, children);
+}
+
+} // namespace engine

@@ -1,0 +1,325 @@
+#include "engine/services/cloud/SqliteCloudStore.h"
+
+#include "engine/services/cloud/CloudJson.h"
+
+#include <system_error>
+#include <variant>
+
+namespace engine {
+
+namespace {
+// "VTKC" in the file header tells our files from any other SQLite file.
+constexpr int kApplicationId = 0x56544B43;
+constexpr int kSchemaVersion = 1;
+// The game and a server on the same file wait for each other this long.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"(
+CREATE TABLE accounts (id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
+                       created_at REAL NOT NULL);
+CREATE TABLE sessions (token_hash TEXT PRIMARY KEY,
+                       account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+                       expires_at REAL NOT NULL);
+CREATE TABLE reset_tokens (token_hash TEXT PRIMARY KEY,
+                           account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+                           expires_at REAL NOT NULL);
+CREATE TABLE sign_in_failures (subject TEXT NOT NULL, at REAL NOT NULL);
+CREATE INDEX sign_in_failures_by_subject ON sign_in_failures (subject, at);
+CREATE TABLE records (account_id TEXT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE,
+                      value TEXT NOT NULL);
+)";
+
+CloudStatus unavailable(const std::string& why) {
+    return CloudStatus::failure(CloudErrc::Unavailable, "the cloud store failed: " + why);
+}
+
+Status fileIsUsable(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return Status::failure("cannot open " + file.string() + ": not a regular file");
+    return Status::success();
+}
+} // namespace
+
+struct SqliteCloudStore::Param {
+    std::variant<std::string_view, double> value;
+    Param(std::string_view text) : value(text) {}
+    Param(const std::string& text) : value(std::string_view(text)) {}
+    Param(double number) : value(number) {}
+};
+
+Status SqliteCloudStore::open(const std::filesystem::path& file, std::shared_ptr<SqliteCloudStore>& out) {
+    if (auto s = fileIsUsable(file); !s)
+        return s;
+    std::shared_ptr<SqliteCloudStore> store(new SqliteCloudStore());
+    if (auto s = SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate, store->m_db); !s)
+        return s;
+    if (store->m_db.isReadOnly())
+        return Status::failure("cannot open " + file.string() + " for writing");
+    store->m_db.setBusyTimeout(kBusyTimeoutMs);
+    if (auto s = store->prepareSchema(); !s)
+        return Status::failure(file.string() + ": " + s.reason);
+    out = std::move(store);
+    return Status::success();
+}
+
+// Creates the tables in a file that holds nothing yet; any other file must
+// carry our application id. The check and the creation are one transaction,
+// so two processes opening a new file at once create it once.
+Status SqliteCloudStore::prepareSchema() {
+    if (auto s = m_db.exec("BEGIN IMMEDIATE"); !s)
+        return s;
+    long long objects = -1, application = -1, version = -1;
+    Status read = run("SELECT (SELECT count(*) FROM sqlite_master), (SELECT application_id FROM pragma_application_id), "
+                      "(SELECT user_version FROM pragma_user_version)",
+                      {}, [&](const SqliteStatement& row) {
+                          objects = row.columnInt(0);
+                          application = row.columnInt(1);
+                          version = row.columnInt(2);
+                      });
+    Status ready = read;
+    if (ready && objects == 0 && application == 0)
+        ready = m_db.exec(std::string(kSchema) + "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                          "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";");
+    else if (ready && application != kApplicationId)
+        ready = Status::failure("not a cloud store");
+    else if (ready && version != kSchemaVersion)
+        ready = Status::failure("a cloud store of another version (" + std::to_string(version) + ")");
+    if (ready)
+        ready = m_db.exec("COMMIT");
+    if (!ready) {
+        (void)m_db.exec("ROLLBACK");
+        return ready;
+    }
+    // WAL lets readers run beside the one writer; FULL syncs every commit.
+    return m_db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+}
+
+Status SqliteCloudStore::run(std::string_view sql, std::initializer_list<Param> params,
+                             const std::function<void(const SqliteStatement&)>& row) {
+    SqliteStatement statement;
+    if (auto s = m_db.prepare(sql, statement); !s)
+        return s;
+    int index = 1;
+    for (const Param& p : params) {
+        if (auto* text = std::get_if<std::string_view>(&p.value))
+            statement.bindText(index++, *text);
+        else
+            statement.bindDouble(index++, std::get<double>(p.value));
+    }
+    for (;;) {
+        switch (statement.step()) {
+        case SqliteStatement::Step::Row:
+            if (row)
+                row(statement);
+            continue;
+        case SqliteStatement::Step::Done:
+            return Status::success();
+        case SqliteStatement::Step::Failed:
+            return Status::failure(m_db.lastError());
+        }
+    }
+}
+
+template <class T> CloudReply<T> SqliteCloudStore::writing(const std::function<CloudReply<T>()>& body) {
+    std::lock_guard lock(m_mutex);
+    if (auto s = m_db.exec("BEGIN IMMEDIATE"); !s)
+        return CloudReply<T>::from(unavailable(s.reason));
+    CloudReply<T> reply = body();
+    if (reply.ok()) {
+        if (auto s = m_db.exec("COMMIT"); !s)
+            reply = CloudReply<T>::from(unavailable(s.reason));
+    }
+    if (!reply.ok())
+        (void)m_db.exec("ROLLBACK");
+    return reply;
+}
+
+CloudStatus SqliteCloudStore::addAccount(const std::string& email, const std::string& id,
+                                         const std::string& passwordHash, double now) {
+    return writing<std::monostate>([&]() -> CloudStatus {
+        bool added = false;
+        if (auto s = run("INSERT INTO accounts (id, email, password_hash, created_at) VALUES (?1, ?2, ?3, ?4) "
+                         "ON CONFLICT (email) DO NOTHING RETURNING id",
+                         {id, email, passwordHash, now}, [&](const SqliteStatement&) { added = true; });
+            !s)
+            return unavailable(s.reason);
+        if (!added)
+            return CloudStatus::failure(CloudErrc::Conflict, "an account with this address exists already");
+        return CloudStatus::success();
+    });
+}
+
+CloudReply<CloudStore::Account> SqliteCloudStore::findAccount(const std::string& email) {
+    std::lock_guard lock(m_mutex);
+    std::optional<Account> found;
+    if (auto s = run("SELECT id, password_hash FROM accounts WHERE email = ?1", {email},
+                     [&](const SqliteStatement& row) { found = Account{row.columnText(0), row.columnText(1)}; });
+        !s)
+        return CloudReply<Account>::from(unavailable(s.reason));
+    if (!found)
+        return CloudReply<Account>::failure(CloudErrc::NotFound, "no account has this address");
+    return CloudReply<Account>::success(std::move(*found));
+}
+
+CloudReply<int> SqliteCloudStore::countFailures(const std::string& subject, double since) {
+    std::lock_guard lock(m_mutex);
+    int count = 0;
+    if (auto s = run("SELECT count(*) FROM sign_in_failures WHERE subject = ?1 AND at > ?2", {subject, since},
+                     [&](const SqliteStatement& row) { count = static_cast<int>(row.columnInt(0)); });
+        !s)
+        return CloudReply<int>::from(unavailable(s.reason));
+    return CloudReply<int>::success(count);
+}
+
+CloudStatus SqliteCloudStore::addFailure(const std::vector<std::string>& subjects, double now, double forget) {
+    return writing<std::monostate>([&]() -> CloudStatus {
+        if (auto s = run("DELETE FROM sign_in_failures WHERE at <= ?1", {forget}); !s)
+            return unavailable(s.reason);
+        for (const std::string& subject : subjects)
+            if (auto s = run("INSERT INTO sign_in_failures (subject, at) VALUES (?1, ?2)", {subject, now}); !s)
+                return unavailable(s.reason);
+        return CloudStatus::success();
+    });
+}
+
+CloudStatus SqliteCloudStore::clearFailures(const std::string& subject) {
+    std::lock_guard lock(m_mutex);
+    if (auto s = run("DELETE FROM sign_in_failures WHERE subject = ?1", {subject}); !s)
+        return unavailable(s.reason);
+    return CloudStatus::success();
+}
+
+CloudStatus SqliteCloudStore::addSession(const std::string& tokenHash, const std::string& accountId,
+                                         double expiresAt, double now) {
+    return writing<std::monostate>([&]() -> CloudStatus {
+        if (auto s = run("DELETE FROM sessions WHERE expires_at <= ?1", {now}); !s)
+            return unavailable(s.reason);
+        if (auto s = run("INSERT INTO sessions (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)",
+                         {tokenHash, accountId, expiresAt});
+            !s)
+            return unavailable(s.reason);
+        return CloudStatus::success();
+    });
+}
+
+CloudReply<std::string> SqliteCloudStore::sessionAccount(const std::string& tokenHash, double now) {
+    std::lock_guard lock(m_mutex);
+    std::optional<std::string> account;
+    if (auto s = run("SELECT account_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2", {tokenHash, now},
+                     [&](const SqliteStatement& row) { account = row.columnText(0); });
+        !s)
+        return CloudReply<std::string>::from(unavailable(s.reason));
+    if (!account)
+        return CloudReply<std::string>::failure(CloudErrc::Unauthorized, "the session is unknown or over");
+    return CloudReply<std::string>::success(std::move(*account));
+}
+
+CloudStatus SqliteCloudStore::removeSession(const std::string& tokenHash) {
+    std::lock_guard lock(m_mutex);
+    if (auto s = run("DELETE FROM sessions WHERE token_hash = ?1", {tokenHash}); !s)
+        return unavailable(s.reason);
+    return CloudStatus::success();
+}
+
+CloudStatus SqliteCloudStore::addResetToken(const std::string& tokenHash, const std::string& accountId,
+                                            double expiresAt, double now) {
+    return writing<std::monostate>([&]() -> CloudStatus {
+        if (auto s = run("DELETE FROM reset_tokens WHERE expires_at <= ?1", {now}); !s)
+            return unavailable(s.reason);
+        if (auto s = run("INSERT INTO reset_tokens (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)",
+                         {tokenHash, accountId, expiresAt});
+            !s)
+            return unavailable(s.reason);
+        return CloudStatus::success();
+    });
+}
+
+CloudStatus SqliteCloudStore::resetPassword(const std::string& tokenHash, const std::string& passwordHash,
+                                            double now) {
+    return writing<std::monostate>([&]() -> CloudStatus {
+        std::optional<std::string> account;
+        if (auto s = run("DELETE FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2 RETURNING account_id",
+                         {tokenHash, now}, [&](const SqliteStatement& row) { account = row.columnText(0); });
+            !s)
+            return unavailable(s.reason);
+        if (!account)
+            return CloudStatus::failure(CloudErrc::NotFound, "the reset link is unknown, used or expired");
+        Status s = run("UPDATE accounts SET password_hash = ?2 WHERE id = ?1", {*account, passwordHash});
+        if (s)
+            s = run("DELETE FROM sessions WHERE account_id = ?1", {*account});
+        return s ? CloudStatus::success() : unavailable(s.reason);
+    });
+}
+
+// Called with the mutex held.
+CloudReply<CloudValue> SqliteCloudStore::loadNode(const std::string& accountId) {
+    std::optional<std::string> text;
+    if (auto s = run("SELECT value FROM records WHERE account_id = ?1", {accountId},
+                     [&](const SqliteStatement& row) { text = row.columnText(0); });
+        !s)
+        return CloudReply<CloudValue>::from(unavailable(s.reason));
+    if (!text)
+        return CloudReply<CloudValue>::success({});
+    auto parsed = cloud::parseJson(*text);
+    if (!parsed.ok())
+        return CloudReply<CloudValue>::from(unavailable("a stored record cannot be read: " + parsed.message));
+    return parsed;
+}
+
+// Called with the mutex held, inside a transaction.
+CloudStatus SqliteCloudStore::storeNode(const std::string& accountId, const CloudValue& node) {
+    if (node.isAbsent()) {
+        if (auto s = run("DELETE FROM records WHERE account_id = ?1", {accountId}); !s)
+            return unavailable(s.reason);
+        return CloudStatus::success();
+    }
+    std::string text = cloud::toJson(node);
+    if (text.size() > cloud::kMaxBodyBytes)
+        return CloudStatus::failure(CloudErrc::TooLarge, "the record would exceed " +
+                                                             std::to_string(cloud::kMaxBodyBytes) + " bytes");
+    if (auto s = run("INSERT INTO records (account_id, value) VALUES (?1, ?2) "
+                     "ON CONFLICT (account_id) DO UPDATE SET value = excluded.value",
+                     {accountId, text});
+        !s)
+        return unavailable(s.reason);
+    return CloudStatus::success();
+}
+
+CloudStatus SqliteCloudStore::changeNode(const std::string& accountId,
+                                         const std::function<void(CloudValue&)>& change) {
+    return writing<std::monostate>([&]() -> CloudStatus {
+        auto node = loadNode(accountId);
+        if (!node.ok())
+            return CloudStatus::from(node);
+        change(node.value);
+        return storeNode(accountId, node.value);
+    });
+}
+
+CloudReply<CloudValue> SqliteCloudStore::readRecord(const std::string& accountId, const CloudPath& below) {
+    std::lock_guard lock(m_mutex);
+    auto node = loadNode(accountId);
+    if (!node.ok())
+        return node;
+    return CloudReply<CloudValue>::success(node.value.at(below));
+}
+
+CloudStatus SqliteCloudStore::replaceRecord(const std::string& accountId, const CloudPath& below,
+                                            const CloudValue& value) {
+    return changeNode(accountId, [&](CloudValue& node) { node.put(below, value); });
+}
+
+CloudStatus SqliteCloudStore::updateRecord(const std::string& accountId, const CloudPath& below,
+                                           const CloudValue::Map& children) {
+    return changeNode(accountId, [&](CloudValue& node) {
+        for (const auto& [key, child] : children) {
+            CloudPath path = below;
+            path.push_back(key);
+            node.put(path, child);
+        }
+    });
+}
+
+} // namespace engine

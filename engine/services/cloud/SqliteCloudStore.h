@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/services/Sqlite.h"
+#include "engine/services/cloud/CloudStore.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+// The cloud store in one SQLite file, in WAL mode with full syncs, so that
+// an acknowledged change survives a crash. The game's embedded backend and
+// vantrek-cloud open the same format, and may open the same file at once.
+// A file that is not a cloud store is never written to.
+class SqliteCloudStore final : public CloudStore {
+public:
+    // Opens or creates the store (":memory:" for one that lives in memory).
+    [[nodiscard]] static Status open(const std::filesystem::path& file, std::shared_ptr<SqliteCloudStore>& out);
+
+    CloudStatus addAccount(const std::string& email, const std::string& id, const std::string& passwordHash,
+                           double now) override;
+    CloudReply<Account> findAccount(const std::string& email) override;
+    CloudReply<int> countFailures(const std::string& subject, double since) override;
+    CloudStatus addFailure(const std::vector<std::string>& subjects, double now, double forget) override;
+    CloudStatus clearFailures(const std::string& subject) override;
+    CloudStatus addSession(const std::string& tokenHash, const std::string& accountId, double expiresAt,
+                           double now) override;
+    CloudReply<std::string> sessionAccount(const std::string& tokenHash, double now) override;
+    CloudStatus removeSession(const std::string& tokenHash) override;
+    CloudStatus addResetToken(const std::string& tokenHash, const std::string& accountId, double expiresAt,
+                              double now) override;
+    CloudStatus resetPassword(const std::string& tokenHash, const std::string& passwordHash, double now) override;
+    CloudReply<CloudValue> readRecord(const std::string& accountId, const CloudPath& below) override;
+    CloudStatus replaceRecord(const std::string& accountId, const CloudPath& below,
+                              const CloudValue& value) override;
+    CloudStatus updateRecord(const std::string& accountId, const CloudPath& below,
+                             const CloudValue::Map& children) override;
+
+private:
+    struct Param;
+    SqliteCloudStore() = default;
+    Status prepareSchema();
+    // Runs a statement to its end; the rows it gives go to `row`.
+    Status run(std::string_view sql, std::initializer_list<Param> params,
+               const std::function<void(const SqliteStatement&)>& row = {});
+    // Runs `body` in one write transaction, rolled back when it fails.
+    template <class T> CloudReply<T> writing(const std::function<CloudReply<T>()>& body);
+    CloudReply<CloudValue> loadNode(const std::string& accountId);
+    CloudStatus storeNode(const std::string& accountId, const CloudValue& node);
+    CloudStatus changeNode(const std::string& accountId, const std::function<void(CloudValue&)>& change);
+
+    std::mutex m_mutex; // one connection, one transaction at a time
+    SqliteDatabase m_db;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Settings.h"
+#include "engine/services/cloud/CloudHost.h"
+#include "server/CloudServer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cloudserver {
+
+struct ServerOptions {
+    std::filesystem::path store;
+    ServerSettings server;
+    // The address players reach; the reset mails' links start with it.
+    std::string publicUrl;
+    engine::MailSettings mail;
+    engine::cloud::PasswordCost passwordCost = engine::cloud::PasswordCost::interactive();
+    bool help = false;
+};
+
+extern const char* const kUsage;
+
+// The command line; SMTP credentials come from the environment
+// (VANTREK_SMTP_USER, VANTREK_SMTP_PASSWORD), never from arguments that
+// every user of the machine can list.
+[[nodiscard]] engine::Status parseServerOptions(const std::vector<std::string>& args, ServerOptions& out);
+// The host's settings for these options.
+engine::CloudHostSettings hostSettings(const ServerOptions& options, const std::string& boundUrl);
+
+} // namespace cloudserver

@@ -1,0 +1,110 @@
+#pragma once
+
+// The built vantrek-cloud, started by a test on a free loopback port with a
+// store in the test's folder, and killed when the test ends.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_cloud {
+
+// A scratch folder, removed with everything in it when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrek-cloud-test-XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& store, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{VANTREK_CLOUD_BINARY, "--store", store.string(), "--listen", "127.0.0.1:0",
+                                      "--password-opslimit", "1", "--password-memlimit", "8192"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        m_log = store.parent_path() / "vantrek-cloud.log";
+        start(args);
+    }
+    ~ServerProcess() { kill(SIGKILL); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& url() const { return m_url; }
+    std::string log() const {
+        std::ifstream in(m_log);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    int port() const { return m_port; }
+    // Sends the signal and waits for the exit; the exit status, or -1.
+    int kill(int signal) {
+        if (m_pid <= 0)
+            return -1;
+        ::kill(m_pid, signal);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    void start(std::vector<std::string>& args) {
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        m_pid = fork();
+        ASSERT_GE(m_pid, 0);
+        if (m_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            // The server's log goes beside its store, out of the test's output.
+            if (std::FILE* log = std::fopen(m_log.c_str(), "a"))
+                dup2(fileno(log), STDERR_FILENO);
+            close(out[0]);
+            close(out[1]);
+            std::vector<char*> argv;
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        // The first line names the address it serves.
+        std::FILE* stream = fdopen(out[0], "r");
+        char line[512] = {};
+        bool got = std::fgets(line, sizeof line, stream) != nullptr;
+        std::fclose(stream);
+        ASSERT_TRUE(got) << "vantrek-cloud did not start: " << log();
+        std::smatch m;
+        std::string text = line;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(http://127\.0\.0\.1:(\d+))"))) << text;
+        m_url = m[0];
+        m_port = std::stoi(m[1]);
+    }
+
+    std::filesystem::path m_log;
+    pid_t m_pid = -1;
+    std::string m_url;
+    int m_port = 0;
+};
+
+} // namespace testing_cloud
