@@ -11,6 +11,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/headless/UiCommands.h"
 #include "engine/media/AudioClip.h"
+#include "engine/services/CloudSettings.h"
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/SqlitePrefStore.h"
@@ -41,6 +42,8 @@ double fixedTickRate() { return kFixedTickRate.number(); }
 void installServices(engine::Engine& engine) {
     engine.provide<engine::HttpClient>(
         std::make_shared<engine::CurlHttpClient>(engine.queue(), kHttpTimeout.number()));
+    // The embedded backend opens its store at the first call only.
+    engine.provide<engine::CloudService>(engine::makeCloudService(engine.queue()));
 }
 
 engine::Status prepare(const Options& options) {
@@ -58,6 +61,8 @@ engine::Status prepare(const Options& options) {
         if (auto s = settings.applyOverride(o); !s)
             return engine::Status::failure("--set " + o + ": " + s.reason +
                                            " (vantrek --help lists the settings)");
+    if (auto s = engine::checkCloudSettings(); !s)
+        return s;
     settings.set("engine.data_dir", dataDir.string());
     engine::Log::instance().applySettings();
     // The game cannot run without its saved state; a file we cannot use is left as it is.

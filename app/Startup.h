@@ -12,7 +12,8 @@ namespace app {
 // Settings, data folder and log, shared by both ways of running.
 engine::Status prepare(const Options& options);
 double fixedTickRate();
-// The services both ways of running provide: HTTP for the network time.
+// The services both ways of running provide: HTTP for the network time,
+// and the cloud for backups.
 void installServices(engine::Engine& engine);
 // The script commands of both ways of running, and of --help.
 void addScriptCommands(engine::ScriptRunner& runner);

@@ -20,23 +20,6 @@
 
 namespace testing_cloud {
 
-// A scratch folder, removed with everything in it when the test ends.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantrek-cloud-test-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& store, std::vector<std::string> extra = {}) {

@@ -4,6 +4,7 @@
 // first step would drain it.
 #include "engine/core/MainLoopQueue.h"
 #include "engine/services/CloudService.h"
+#include "tests/engine/services/cloud/TempDir.h"
 
 #include <gtest/gtest.h>
 
