@@ -8,7 +8,13 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <chrono>
 #include <thread>
 
@@ -76,6 +82,30 @@ bool isLoopbackListen(const std::string& host) {
     return host == "::1" || engine::isLoopbackHost(host) || engine::isLoopbackHost("[" + host + "]");
 }
 
+// The library listens with a backlog of 5: a burst of clients overflows it,
+// and each dropped connection waits a second for its retry. Listening again
+// on the bound socket (found by its port) raises the backlog.
+void raiseBacklog(int port) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = 0;
+        std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc())
+            continue;
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        sockaddr_storage address{};
+        socklen_t addressLength = sizeof address;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressLength) != 0)
+            continue;
+        int bound = address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                                                  : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        if (bound == port)
+            ::listen(fd, SOMAXCONN);
+    }
+}
+
 void noStore(Response& res) {
     // The reset pages carry a live token: keep them out of caches and
     // referrers, and let them load nothing from elsewhere.
@@ -111,6 +141,7 @@ engine::Status CloudServer::bind() {
                                   : (m_server->bind_to_port(m_settings.host, m_settings.port) ? m_settings.port : -1);
     if (m_port <= 0)
         return engine::Status::failure("cannot listen on " + m_settings.host + ":" + std::to_string(m_settings.port));
+    raiseBacklog(m_port);
     return engine::Status::success();
 }
 

@@ -189,7 +189,7 @@ std::optional<std::string> RestCloudService::currentAccountId() const {
 CloudReply<std::string> RestCloudService::treePath(const CloudPath& path) const {
     if (!m_session->signedIn())
         return CloudReply<std::string>::failure(CloudErrc::Unauthorized, "not signed in");
-    if (auto s = cloud::checkRecordPath(path, m_session->accountId); !s.ok())
+    if (auto s = cloud::checkOwnRecordPath(path, m_session->accountId); !s.ok())
         return CloudReply<std::string>::from(s);
     std::string url = "/v1/tree";
     for (const std::string& key : path)

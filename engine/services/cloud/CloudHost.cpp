@@ -55,14 +55,11 @@ CloudReply<std::string> CloudHost::createAccount(std::string_view email, std::st
     return CloudReply<std::string>::success(std::move(id));
 }
 
-CloudStatus CloudHost::refuseWhenLimited(const std::vector<std::string>& subjects) {
-    double since = now() - m_settings.failureWindowSeconds;
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        auto failures = m_store->countFailures(subjects[i], since);
-        if (!failures.ok())
-            return CloudStatus::from(failures);
+// failures: of the address, then of the client when there is one.
+CloudStatus CloudHost::refuseWhenLimited(const std::vector<int>& failures) {
+    for (std::size_t i = 0; i < failures.size(); ++i) {
         int limit = i == 0 ? m_settings.failuresPerAccount : m_settings.failuresPerClient;
-        if (failures.value >= limit)
+        if (failures[i] >= limit)
             return CloudStatus::failure(CloudErrc::TooManyAttempts,
                                         "too many failed sign-ins; try again in a few minutes");
     }
@@ -77,24 +74,23 @@ CloudReply<CloudSession> CloudHost::signIn(std::string_view email, std::string_v
     std::vector<std::string> subjects{accountSubject(address)};
     if (!client.empty())
         subjects.push_back("client:" + std::string(client));
-    if (auto s = refuseWhenLimited(subjects); !s.ok())
+    auto state = m_store->signInState(address, subjects, now() - m_settings.failureWindowSeconds);
+    if (!state.ok())
+        return CloudReply<CloudSession>::from(state);
+    if (auto s = refuseWhenLimited(state.value.failures); !s.ok())
         return CloudReply<CloudSession>::from(s);
 
-    auto account = m_store->findAccount(address);
-    if (!account.ok() && account.code != CloudErrc::NotFound)
-        return CloudReply<CloudSession>::from(account);
-    if (!account.ok() || !verify(account.value.passwordHash, password)) {
+    const auto& account = state.value.account;
+    if (!account || !verify(account->passwordHash, password)) {
         double t = now();
-        if (auto s = m_store->addFailure(subjects, t, t - m_settings.failureWindowSeconds); !s.ok())
+        if (auto s = m_store->addSignInFailure(subjects, t, t - m_settings.failureWindowSeconds); !s.ok())
             return CloudReply<CloudSession>::from(s);
         return CloudReply<CloudSession>::from(wrongSignIn());
     }
-    if (auto s = m_store->clearFailures(subjects[0]); !s.ok())
-        return CloudReply<CloudSession>::from(s);
-    CloudSession session{account.value.id, cloud::newToken(), m_settings.sessionSeconds};
+    CloudSession session{account->id, cloud::newToken(), m_settings.sessionSeconds};
     double t = now();
-    if (auto s = m_store->addSession(cloud::hashToken(session.token), session.accountId,
-                                     t + m_settings.sessionSeconds, t);
+    if (auto s = m_store->startSession(cloud::hashToken(session.token), session.accountId,
+                                       t + m_settings.sessionSeconds, subjects[0], t);
         !s.ok())
         return CloudReply<CloudSession>::from(s);
     return CloudReply<CloudSession>::success(std::move(session));
@@ -103,33 +99,32 @@ CloudReply<CloudSession> CloudHost::signIn(std::string_view email, std::string_v
 CloudStatus CloudHost::signOut(std::string_view token) {
     if (!cloud::isTokenShaped(token))
         return CloudStatus::success(); // no such session: nothing to end
-    return m_store->removeSession(cloud::hashToken(token));
+    return m_store->endSession(cloud::hashToken(token));
 }
 
 CloudStatus CloudHost::sendPasswordReset(std::string_view email) {
     if (auto s = cloud::checkEmail(email); !s.ok())
         return s;
     std::string address = cloud::normaliseEmail(email);
-    auto account = m_store->findAccount(address);
-    if (!account.ok())
-        return CloudStatus::from(account);
     std::string token = cloud::newToken();
     double t = now();
-    if (auto s = m_store->addResetToken(cloud::hashToken(token), account.value.id, t + m_settings.resetSeconds, t);
-        !s.ok())
+    if (auto s = m_store->addResetToken(address, cloud::hashToken(token), t + m_settings.resetSeconds, t); !s.ok())
         return s;
-    int minutes = static_cast<int>(m_settings.resetSeconds / 60);
-    Mail mail{address, "Vantrek: reset your cloud password",
-              "Someone asked to reset the password of the Vantrek cloud account for this address.\n\n"
-              "To choose a new password, open this link within " +
-                  std::to_string(minutes) + " minutes. It works once.\n\n" + m_settings.resetPage +
-                  "?token=" + token + "\n\n" + (m_settings.resetNote.empty() ? "" : m_settings.resetNote + "\n\n") +
-                  "If you did not ask for this, ignore this mail: your password stays as it is.\n"};
-    auto sent = m_mailer.send(mail);
+    auto sent = m_mailer.send(resetMail(address, token));
     if (!sent.ok())
         return CloudStatus::from(sent);
     logInfo("cloud: a password reset mail went to " + sent.value);
     return CloudStatus::success();
+}
+
+Mail CloudHost::resetMail(const std::string& address, const std::string& token) const {
+    int minutes = static_cast<int>(m_settings.resetSeconds / 60);
+    std::string note = m_settings.resetNote.empty() ? "" : m_settings.resetNote + "\n\n";
+    return {address, "Vantrek: reset your cloud password",
+            "Someone asked to reset the password of the Vantrek cloud account for this address.\n\n"
+            "To choose a new password, open this link within " +
+                std::to_string(minutes) + " minutes. It works once.\n\n" + m_settings.resetPage + "?token=" + token +
+                "\n\n" + note + "If you did not ask for this, ignore this mail: your password stays as it is.\n"};
 }
 
 CloudStatus CloudHost::resetPassword(std::string_view resetToken, std::string_view newPassword) {
@@ -143,46 +138,40 @@ CloudStatus CloudHost::resetPassword(std::string_view resetToken, std::string_vi
     return m_store->resetPassword(cloud::hashToken(resetToken), *hashed, now());
 }
 
-CloudReply<std::string> CloudHost::accountOf(std::string_view token) {
+CloudReply<CloudStore::RecordAccess> CloudHost::access(std::string_view token, const CloudPath& path) {
+    using Reply = CloudReply<CloudStore::RecordAccess>;
     if (!cloud::isTokenShaped(token))
-        return CloudReply<std::string>::failure(CloudErrc::Unauthorized, "not signed in");
-    return m_store->sessionAccount(cloud::hashToken(token), now());
-}
-
-CloudReply<std::string> CloudHost::recordAccount(std::string_view token, const CloudPath& path) {
-    auto account = accountOf(token);
-    if (!account.ok())
-        return account;
-    if (auto s = cloud::checkRecordPath(path, account.value); !s.ok())
-        return CloudReply<std::string>::from(s);
-    return account;
+        return Reply::failure(CloudErrc::Unauthorized, "not signed in");
+    if (auto s = cloud::checkRecordPath(path); !s.ok())
+        return Reply::from(s);
+    return Reply::success({cloud::hashToken(token), path[1], now()});
 }
 
 CloudReply<CloudValue> CloudHost::read(std::string_view token, const CloudPath& path) {
-    auto account = recordAccount(token, path);
-    if (!account.ok())
-        return CloudReply<CloudValue>::from(account);
-    return m_store->readRecord(account.value, cloud::belowAccount(path));
+    auto who = access(token, path);
+    if (!who.ok())
+        return CloudReply<CloudValue>::from(who);
+    return m_store->readRecord(who.value, cloud::belowAccount(path));
 }
 
 CloudStatus CloudHost::replace(std::string_view token, const CloudPath& path, const CloudValue& value) {
-    auto account = recordAccount(token, path);
-    if (!account.ok())
-        return CloudStatus::from(account);
+    auto who = access(token, path);
+    if (!who.ok())
+        return CloudStatus::from(who);
     CloudPath below = cloud::belowAccount(path);
     if (auto s = cloud::checkValue(value, below.size()); !s.ok())
         return s;
-    return m_store->replaceRecord(account.value, below, value);
+    return m_store->replaceRecord(who.value, below, value);
 }
 
 CloudStatus CloudHost::update(std::string_view token, const CloudPath& path, const CloudValue::Map& children) {
-    auto account = recordAccount(token, path);
-    if (!account.ok())
-        return CloudStatus::from(account);
+    auto who = access(token, path);
+    if (!who.ok())
+        return CloudStatus::from(who);
     CloudPath below = cloud::belowAccount(path);
     if (auto s = cloud::checkValue(CloudValue(children), below.size()); !s.ok())
         return s;
-    return m_store->updateRecord(account.value, below, children);
+    return m_store->updateRecord(who.value, below, children);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/cloud/CloudReply.h"
+#include "engine/services/cloud/CloudRules.h"
 #include "engine/services/cloud/CloudSecrets.h"
 #include "engine/services/cloud/CloudStore.h"
 #include "engine/services/cloud/Mailer.h"
@@ -67,10 +68,10 @@ public:
 
 private:
     double now() const;
-    CloudReply<std::string> accountOf(std::string_view token);
-    // The account of the session, once the path is checked against it.
-    CloudReply<std::string> recordAccount(std::string_view token, const CloudPath& path);
-    CloudStatus refuseWhenLimited(const std::vector<std::string>& subjects);
+    Mail resetMail(const std::string& address, const std::string& token) const;
+    // Who asks, once the token and the path are checked for their form.
+    CloudReply<CloudStore::RecordAccess> access(std::string_view token, const CloudPath& path);
+    CloudStatus refuseWhenLimited(const std::vector<int>& failures);
     std::optional<std::string> hash(std::string_view password);
     bool verify(const std::string& hash, std::string_view password);
 

@@ -111,9 +111,21 @@ CloudStatus checkValue(const CloudValue& value, std::size_t below) {
     return checkTree(value, kMaxValueDepth - static_cast<int>(std::min<std::size_t>(below, kMaxValueDepth)));
 }
 
-CloudStatus checkRecordPath(const CloudPath& path, std::string_view accountId) {
-    if (path.size() < 2 || path[0] != kRoot || path[1] != accountId || !isAccountId(accountId))
-        return CloudStatus::failure(CloudErrc::Forbidden, "only the signed-in account's own node can be used");
+namespace {
+CloudStatus notOwn() {
+    return CloudStatus::failure(CloudErrc::Forbidden, "only the signed-in account's own node can be used");
+}
+} // namespace
+
+CloudStatus checkOwnRecordPath(const CloudPath& path, std::string_view accountId) {
+    if (path.size() >= 2 && path[1] != accountId)
+        return notOwn();
+    return checkRecordPath(path);
+}
+
+CloudStatus checkRecordPath(const CloudPath& path) {
+    if (path.size() < 2 || path[0] != kRoot || !isAccountId(path[1]))
+        return notOwn();
     if (path.size() - 2 >= static_cast<std::size_t>(kMaxValueDepth))
         return invalid("the path is nested too deeply");
     for (std::size_t i = 2; i < path.size(); ++i)

@@ -40,9 +40,11 @@ CloudStatus checkKey(std::string_view key);
 // Keys, texts (valid UTF-8), doubles (finite) and depth of a value to be
 // stored at `below` levels under an account's node.
 CloudStatus checkValue(const CloudValue& value, std::size_t below);
-// A record path: kRoot, then the signed-in account's id, then valid keys.
-// Forbidden for anything outside that account's node.
-CloudStatus checkRecordPath(const CloudPath& path, std::string_view accountId);
+// A record path: kRoot, then an account id, then valid keys; Forbidden for
+// anything outside an account's node.
+CloudStatus checkRecordPath(const CloudPath& path);
+// The same, and Forbidden for another account's node than this one's.
+CloudStatus checkOwnRecordPath(const CloudPath& path, std::string_view accountId);
 // The part of a record path below the account's node.
 CloudPath belowAccount(const CloudPath& path);
 

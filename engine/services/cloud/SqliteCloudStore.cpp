@@ -122,9 +122,12 @@ Status SqliteCloudStore::run(std::string_view sql, std::initializer_list<Param> 
     }
 }
 
-template <class T> CloudReply<T> SqliteCloudStore::writing(const std::function<CloudReply<T>()>& body) {
+template <class T>
+CloudReply<T> SqliteCloudStore::transaction(Kind kind, const std::function<CloudReply<T>()>& body) {
     std::lock_guard lock(m_mutex);
-    if (auto s = m_db.exec("BEGIN IMMEDIATE"); !s)
+    // A writer takes the lock at the start, so that it never has to give up
+    // half-way behind another process's write.
+    if (auto s = m_db.exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN"); !s)
         return CloudReply<T>::from(unavailable(s.reason));
     CloudReply<T> reply = body();
     if (reply.ok()) {
@@ -138,7 +141,7 @@ template <class T> CloudReply<T> SqliteCloudStore::writing(const std::function<C
 
 CloudStatus SqliteCloudStore::addAccount(const std::string& email, const std::string& id,
                                          const std::string& passwordHash, double now) {
-    return writing<std::monostate>([&]() -> CloudStatus {
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
         bool added = false;
         if (auto s = run("INSERT INTO accounts (id, email, password_hash, created_at) VALUES (?1, ?2, ?3, ?4) "
                          "ON CONFLICT (email) DO NOTHING RETURNING id",
@@ -151,30 +154,32 @@ CloudStatus SqliteCloudStore::addAccount(const std::string& email, const std::st
     });
 }
 
-CloudReply<CloudStore::Account> SqliteCloudStore::findAccount(const std::string& email) {
-    std::lock_guard lock(m_mutex);
-    std::optional<Account> found;
-    if (auto s = run("SELECT id, password_hash FROM accounts WHERE email = ?1", {email},
-                     [&](const SqliteStatement& row) { found = Account{row.columnText(0), row.columnText(1)}; });
-        !s)
-        return CloudReply<Account>::from(unavailable(s.reason));
-    if (!found)
-        return CloudReply<Account>::failure(CloudErrc::NotFound, "no account has this address");
-    return CloudReply<Account>::success(std::move(*found));
+CloudReply<CloudStore::SignInState> SqliteCloudStore::signInState(const std::string& email,
+                                                                  const std::vector<std::string>& subjects,
+                                                                  double since) {
+    return transaction<SignInState>(Kind::Read, [&]() -> CloudReply<SignInState> {
+        SignInState state;
+        if (auto s = run("SELECT id, password_hash FROM accounts WHERE email = ?1", {email},
+                         [&](const SqliteStatement& row) {
+                             state.account = Account{row.columnText(0), row.columnText(1)};
+                         });
+            !s)
+            return CloudReply<SignInState>::from(unavailable(s.reason));
+        for (const std::string& subject : subjects) {
+            int count = 0;
+            if (auto s = run("SELECT count(*) FROM sign_in_failures WHERE subject = ?1 AND at > ?2", {subject, since},
+                             [&](const SqliteStatement& row) { count = static_cast<int>(row.columnInt(0)); });
+                !s)
+                return CloudReply<SignInState>::from(unavailable(s.reason));
+            state.failures.push_back(count);
+        }
+        return CloudReply<SignInState>::success(std::move(state));
+    });
 }
 
-CloudReply<int> SqliteCloudStore::countFailures(const std::string& subject, double since) {
-    std::lock_guard lock(m_mutex);
-    int count = 0;
-    if (auto s = run("SELECT count(*) FROM sign_in_failures WHERE subject = ?1 AND at > ?2", {subject, since},
-                     [&](const SqliteStatement& row) { count = static_cast<int>(row.columnInt(0)); });
-        !s)
-        return CloudReply<int>::from(unavailable(s.reason));
-    return CloudReply<int>::success(count);
-}
-
-CloudStatus SqliteCloudStore::addFailure(const std::vector<std::string>& subjects, double now, double forget) {
-    return writing<std::monostate>([&]() -> CloudStatus {
+CloudStatus SqliteCloudStore::addSignInFailure(const std::vector<std::string>& subjects, double now,
+                                               double forget) {
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
         if (auto s = run("DELETE FROM sign_in_failures WHERE at <= ?1", {forget}); !s)
             return unavailable(s.reason);
         for (const std::string& subject : subjects)
@@ -184,61 +189,47 @@ CloudStatus SqliteCloudStore::addFailure(const std::vector<std::string>& subject
     });
 }
 
-CloudStatus SqliteCloudStore::clearFailures(const std::string& subject) {
-    std::lock_guard lock(m_mutex);
-    if (auto s = run("DELETE FROM sign_in_failures WHERE subject = ?1", {subject}); !s)
-        return unavailable(s.reason);
-    return CloudStatus::success();
+CloudStatus SqliteCloudStore::startSession(const std::string& tokenHash, const std::string& accountId,
+                                           double expiresAt, const std::string& subject, double now) {
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
+        Status s = run("DELETE FROM sign_in_failures WHERE subject = ?1", {subject});
+        if (s)
+            s = run("DELETE FROM sessions WHERE expires_at <= ?1", {now});
+        if (s)
+            s = run("INSERT INTO sessions (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)",
+                    {tokenHash, accountId, expiresAt});
+        return s ? CloudStatus::success() : unavailable(s.reason);
+    });
 }
 
-CloudStatus SqliteCloudStore::addSession(const std::string& tokenHash, const std::string& accountId,
-                                         double expiresAt, double now) {
-    return writing<std::monostate>([&]() -> CloudStatus {
-        if (auto s = run("DELETE FROM sessions WHERE expires_at <= ?1", {now}); !s)
-            return unavailable(s.reason);
-        if (auto s = run("INSERT INTO sessions (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)",
-                         {tokenHash, accountId, expiresAt});
-            !s)
+CloudStatus SqliteCloudStore::endSession(const std::string& tokenHash) {
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
+        if (auto s = run("DELETE FROM sessions WHERE token_hash = ?1", {tokenHash}); !s)
             return unavailable(s.reason);
         return CloudStatus::success();
     });
 }
 
-CloudReply<std::string> SqliteCloudStore::sessionAccount(const std::string& tokenHash, double now) {
-    std::lock_guard lock(m_mutex);
-    std::optional<std::string> account;
-    if (auto s = run("SELECT account_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2", {tokenHash, now},
-                     [&](const SqliteStatement& row) { account = row.columnText(0); });
-        !s)
-        return CloudReply<std::string>::from(unavailable(s.reason));
-    if (!account)
-        return CloudReply<std::string>::failure(CloudErrc::Unauthorized, "the session is unknown or over");
-    return CloudReply<std::string>::success(std::move(*account));
-}
-
-CloudStatus SqliteCloudStore::removeSession(const std::string& tokenHash) {
-    std::lock_guard lock(m_mutex);
-    if (auto s = run("DELETE FROM sessions WHERE token_hash = ?1", {tokenHash}); !s)
-        return unavailable(s.reason);
-    return CloudStatus::success();
-}
-
-CloudStatus SqliteCloudStore::addResetToken(const std::string& tokenHash, const std::string& accountId,
+CloudStatus SqliteCloudStore::addResetToken(const std::string& email, const std::string& tokenHash,
                                             double expiresAt, double now) {
-    return writing<std::monostate>([&]() -> CloudStatus {
-        if (auto s = run("DELETE FROM reset_tokens WHERE expires_at <= ?1", {now}); !s)
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
+        bool added = false;
+        Status s = run("DELETE FROM reset_tokens WHERE expires_at <= ?1", {now});
+        if (s)
+            s = run("INSERT INTO reset_tokens (token_hash, account_id, expires_at) "
+                    "SELECT ?1, id, ?2 FROM accounts WHERE email = ?3 RETURNING account_id",
+                    {tokenHash, expiresAt, email}, [&](const SqliteStatement&) { added = true; });
+        if (!s)
             return unavailable(s.reason);
-        if (auto s = run("INSERT INTO reset_tokens (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)",
-                         {tokenHash, accountId, expiresAt});
-            !s)
-            return unavailable(s.reason);
+        if (!added)
+            return CloudStatus::failure(CloudErrc::NotFound, "no account has this address");
         return CloudStatus::success();
     });
 }
 
 CloudStatus SqliteCloudStore::resetPassword(const std::string& tokenHash, const std::string& passwordHash,
                                             double now) {
-    return writing<std::monostate>([&]() -> CloudStatus {
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
         std::optional<std::string> account;
         if (auto s = run("DELETE FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2 RETURNING account_id",
                          {tokenHash, now}, [&](const SqliteStatement& row) { account = row.columnText(0); });
@@ -253,7 +244,21 @@ CloudStatus SqliteCloudStore::resetPassword(const std::string& tokenHash, const 
     });
 }
 
-// Called with the mutex held.
+// Called inside a transaction.
+CloudStatus SqliteCloudStore::checkAccess(const RecordAccess& access) {
+    std::optional<std::string> owner;
+    if (auto s = run("SELECT account_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2",
+                     {access.tokenHash, access.now}, [&](const SqliteStatement& row) { owner = row.columnText(0); });
+        !s)
+        return unavailable(s.reason);
+    if (!owner)
+        return CloudStatus::failure(CloudErrc::Unauthorized, "the session is unknown or over");
+    if (*owner != access.accountId)
+        return CloudStatus::failure(CloudErrc::Forbidden, "only the signed-in account's own node can be used");
+    return CloudStatus::success();
+}
+
+// Called inside a transaction.
 CloudReply<CloudValue> SqliteCloudStore::loadNode(const std::string& accountId) {
     std::optional<std::string> text;
     if (auto s = run("SELECT value FROM records WHERE account_id = ?1", {accountId},
@@ -268,7 +273,7 @@ CloudReply<CloudValue> SqliteCloudStore::loadNode(const std::string& accountId) 
     return parsed;
 }
 
-// Called with the mutex held, inside a transaction.
+// Called inside a transaction.
 CloudStatus SqliteCloudStore::storeNode(const std::string& accountId, const CloudValue& node) {
     if (node.isAbsent()) {
         if (auto s = run("DELETE FROM records WHERE account_id = ?1", {accountId}); !s)
@@ -287,33 +292,38 @@ CloudStatus SqliteCloudStore::storeNode(const std::string& accountId, const Clou
     return CloudStatus::success();
 }
 
-CloudStatus SqliteCloudStore::changeNode(const std::string& accountId,
+CloudStatus SqliteCloudStore::changeNode(const RecordAccess& access,
                                          const std::function<void(CloudValue&)>& change) {
-    return writing<std::monostate>([&]() -> CloudStatus {
-        auto node = loadNode(accountId);
+    return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
+        if (auto s = checkAccess(access); !s.ok())
+            return s;
+        auto node = loadNode(access.accountId);
         if (!node.ok())
             return CloudStatus::from(node);
         change(node.value);
-        return storeNode(accountId, node.value);
+        return storeNode(access.accountId, node.value);
     });
 }
 
-CloudReply<CloudValue> SqliteCloudStore::readRecord(const std::string& accountId, const CloudPath& below) {
-    std::lock_guard lock(m_mutex);
-    auto node = loadNode(accountId);
-    if (!node.ok())
-        return node;
-    return CloudReply<CloudValue>::success(node.value.at(below));
+CloudReply<CloudValue> SqliteCloudStore::readRecord(const RecordAccess& access, const CloudPath& below) {
+    return transaction<CloudValue>(Kind::Read, [&]() -> CloudReply<CloudValue> {
+        if (auto s = checkAccess(access); !s.ok())
+            return CloudReply<CloudValue>::from(s);
+        auto node = loadNode(access.accountId);
+        if (!node.ok())
+            return node;
+        return CloudReply<CloudValue>::success(node.value.at(below));
+    });
 }
 
-CloudStatus SqliteCloudStore::replaceRecord(const std::string& accountId, const CloudPath& below,
+CloudStatus SqliteCloudStore::replaceRecord(const RecordAccess& access, const CloudPath& below,
                                             const CloudValue& value) {
-    return changeNode(accountId, [&](CloudValue& node) { node.put(below, value); });
+    return changeNode(access, [&](CloudValue& node) { node.put(below, value); });
 }
 
-CloudStatus SqliteCloudStore::updateRecord(const std::string& accountId, const CloudPath& below,
+CloudStatus SqliteCloudStore::updateRecord(const RecordAccess& access, const CloudPath& below,
                                            const CloudValue::Map& children) {
-    return changeNode(accountId, [&](CloudValue& node) {
+    return changeNode(access, [&](CloudValue& node) {
         for (const auto& [key, child] : children) {
             CloudPath path = below;
             path.push_back(key);

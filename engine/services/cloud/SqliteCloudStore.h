@@ -21,21 +21,18 @@ public:
 
     CloudStatus addAccount(const std::string& email, const std::string& id, const std::string& passwordHash,
                            double now) override;
-    CloudReply<Account> findAccount(const std::string& email) override;
-    CloudReply<int> countFailures(const std::string& subject, double since) override;
-    CloudStatus addFailure(const std::vector<std::string>& subjects, double now, double forget) override;
-    CloudStatus clearFailures(const std::string& subject) override;
-    CloudStatus addSession(const std::string& tokenHash, const std::string& accountId, double expiresAt,
-                           double now) override;
-    CloudReply<std::string> sessionAccount(const std::string& tokenHash, double now) override;
-    CloudStatus removeSession(const std::string& tokenHash) override;
-    CloudStatus addResetToken(const std::string& tokenHash, const std::string& accountId, double expiresAt,
+    CloudReply<SignInState> signInState(const std::string& email, const std::vector<std::string>& subjects,
+                                        double since) override;
+    CloudStatus addSignInFailure(const std::vector<std::string>& subjects, double now, double forget) override;
+    CloudStatus startSession(const std::string& tokenHash, const std::string& accountId, double expiresAt,
+                             const std::string& subject, double now) override;
+    CloudStatus endSession(const std::string& tokenHash) override;
+    CloudStatus addResetToken(const std::string& email, const std::string& tokenHash, double expiresAt,
                               double now) override;
     CloudStatus resetPassword(const std::string& tokenHash, const std::string& passwordHash, double now) override;
-    CloudReply<CloudValue> readRecord(const std::string& accountId, const CloudPath& below) override;
-    CloudStatus replaceRecord(const std::string& accountId, const CloudPath& below,
-                              const CloudValue& value) override;
-    CloudStatus updateRecord(const std::string& accountId, const CloudPath& below,
+    CloudReply<CloudValue> readRecord(const RecordAccess& access, const CloudPath& below) override;
+    CloudStatus replaceRecord(const RecordAccess& access, const CloudPath& below, const CloudValue& value) override;
+    CloudStatus updateRecord(const RecordAccess& access, const CloudPath& below,
                              const CloudValue::Map& children) override;
 
 private:
@@ -45,11 +42,13 @@ private:
     // Runs a statement to its end; the rows it gives go to `row`.
     Status run(std::string_view sql, std::initializer_list<Param> params,
                const std::function<void(const SqliteStatement&)>& row = {});
-    // Runs `body` in one write transaction, rolled back when it fails.
-    template <class T> CloudReply<T> writing(const std::function<CloudReply<T>()>& body);
+    enum class Kind { Read, Write };
+    // Runs `body` in one transaction, rolled back when it fails.
+    template <class T> CloudReply<T> transaction(Kind kind, const std::function<CloudReply<T>()>& body);
+    CloudStatus checkAccess(const RecordAccess& access);
     CloudReply<CloudValue> loadNode(const std::string& accountId);
     CloudStatus storeNode(const std::string& accountId, const CloudValue& node);
-    CloudStatus changeNode(const std::string& accountId, const std::function<void(CloudValue&)>& change);
+    CloudStatus changeNode(const RecordAccess& access, const std::function<void(CloudValue&)>& change);
 
     std::mutex m_mutex; // one connection, one transaction at a time
     SqliteDatabase m_db;

@@ -37,11 +37,14 @@ TEST(CloudRules, KeysAndRecordPaths) {
     EXPECT_FALSE(cloud::checkKey(std::string(cloud::kMaxKeyBytes + 1, 'k')).ok());
 
     std::string id = cloud::newAccountId();
-    EXPECT_TRUE(cloud::checkRecordPath({"VANTREK", id, "STAGE"}, id).ok());
-    EXPECT_EQ(cloud::checkRecordPath({"VANTREK"}, id).code, CloudErrc::Forbidden);
-    EXPECT_EQ(cloud::checkRecordPath({"VANTREK", cloud::newAccountId()}, id).code, CloudErrc::Forbidden);
-    EXPECT_EQ(cloud::checkRecordPath({"OTHER", id}, id).code, CloudErrc::Forbidden);
-    EXPECT_EQ(cloud::checkRecordPath({"VANTREK", id, "a/b"}, id).code, CloudErrc::Invalid);
+    EXPECT_TRUE(cloud::checkOwnRecordPath({"VANTREK", id, "STAGE"}, id).ok());
+    EXPECT_EQ(cloud::checkOwnRecordPath({"VANTREK"}, id).code, CloudErrc::Forbidden);
+    EXPECT_EQ(cloud::checkOwnRecordPath({"VANTREK", cloud::newAccountId()}, id).code, CloudErrc::Forbidden);
+    EXPECT_EQ(cloud::checkOwnRecordPath({"OTHER", id}, id).code, CloudErrc::Forbidden);
+    EXPECT_EQ(cloud::checkOwnRecordPath({"VANTREK", id, "a/b"}, id).code, CloudErrc::Invalid);
+    EXPECT_EQ(cloud::checkRecordPath({"VANTREK", "not-an-id"}).code, CloudErrc::Forbidden);
+    EXPECT_EQ(cloud::checkRecordPath(CloudPath{"VANTREK", id, "1", "2", "3", "4", "5", "6", "7"}).code,
+              CloudErrc::Invalid);
     EXPECT_EQ(cloud::belowAccount({"VANTREK", id, "a", "b"}), (CloudPath{"a", "b"}));
 }
 

@@ -1,0 +1,184 @@
+// The cloud under load: vantrek-cloud on loopback with 64 clients each
+// signing in, replacing and reading a 6 KB record; and the embedded
+// backend's replace and read as the game makes them.
+#include "engine/core/Log.h"
+#include "engine/core/MainLoopQueue.h"
+#include "engine/services/EmbeddedCloudService.h"
+#include "engine/services/cloud/CloudJson.h"
+#include "engine/services/cloud/SqliteCloudStore.h"
+#include "server/CloudServer.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+const int kClients = std::getenv("CLIENTS") ? std::atoi(std::getenv("CLIENTS")) : 64;
+constexpr int kRounds = 10;
+
+// A backup record of the game's shape, about 6 KB as JSON.
+CloudValue record() {
+    CloudValue::Map node;
+    for (int i = 1; i <= 44; ++i)
+        node["CHARA_" + std::to_string(1000 + i)] =
+            CloudValue::Map{{"level", 1234},  {"hitPoint", 56789}, {"hitPointMax", 56789}, {"attack", 4321},
+                            {"defence", 3210}, {"magic", 987},     {"exp", 1234567}};
+    for (const char* key : {"STAGE", "ITEM_ATTACK_CNT", "ITEM_EXP_CNT", "TICKET", "LOGIN_DAYS", "LOGIN_BONUS_DAYS",
+                            "ITEM_USED_ATTACK_CNT", "ITEM_USED_EXP_CNT", "backupCount"})
+        node[key] = 3;
+    node["EXP"] = "123456789012";
+    node["LOGIN_DATE"] = "20240101";
+    node["LOGIN_BONUS_DATE"] = "20240101";
+    node["backupTimeStamp"] = "20240101123456";
+    return node;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrek-bench-XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+}
+
+// One client's rounds; request latencies in milliseconds go to `latencies`.
+void clientRounds(int port, int client, const std::string& body, std::vector<double>& latencies, bool& failed) {
+    httplib::Client http("127.0.0.1", port);
+    std::string credentials = R"({"email": "c)" + std::to_string(client) + R"(@example.org", "password": "secret1"})";
+    auto timed = [&](auto&& request) {
+        auto start = std::chrono::steady_clock::now();
+        auto res = request();
+        latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!res || res->status >= 300) {
+            if (!failed)
+                std::fprintf(stderr, "request failed: %s\n",
+                             res ? std::to_string(res->status).c_str() : httplib::to_string(res.error()).c_str());
+            failed = true;
+        }
+        return res;
+    };
+    for (int round = 0; round < kRounds && !failed; ++round) {
+        auto session = timed([&] { return http.Post("/v1/sessions", credentials, "application/json"); });
+        if (failed)
+            return;
+        auto answer = cloud::parseJson(session->body).value;
+        std::string node = "/v1/tree/VANTREK/" + *answer.child("id").asText();
+        httplib::Headers auth{{"Authorization", "Bearer " + *answer.child("token").asText()}};
+        timed([&] { return http.Put(node.c_str(), auth, body, "application/json"); });
+        timed([&] { return http.Get(node.c_str(), auth); });
+    }
+}
+
+// Argument: 1 hashes passwords at libsodium's interactive cost (the
+// default), 0 at its least (what is left is the server's own work).
+void BM_ServerSignInReplaceRead(benchmark::State& state) {
+    Log::instance().setEchoToStderr(false);
+    TempFolder dir;
+    std::shared_ptr<SqliteCloudStore> store;
+    if (!SqliteCloudStore::open(dir.path() / "cloud.sqlite3", store)) {
+        state.SkipWithError("no store");
+        return;
+    }
+    CloudHostSettings settings;
+    settings.passwordCost = state.range(0) ? cloud::PasswordCost::interactive() : cloud::PasswordCost::minimum();
+    settings.failuresPerClient = 1 << 30;
+    auto host = std::make_shared<CloudHost>(store, settings);
+    for (int c = 0; c < kClients; ++c)
+        (void)host->createAccount("c" + std::to_string(c) + "@example.org", "secret1");
+    cloudserver::ServerSettings serverSettings;
+    serverSettings.port = 0;
+    cloudserver::CloudServer server(serverSettings);
+    if (!server.bind()) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    std::thread serving([&] { server.listen(host); });
+    std::string body = cloud::toJson(CloudValue::Map{{"value", record()}});
+
+    std::vector<double> all;
+    bool failed = false;
+    for (auto _ : state) {
+        std::vector<std::vector<double>> latencies(kClients);
+        std::vector<char> failures(kClients, 0);
+        std::vector<std::thread> clients;
+        for (int c = 0; c < kClients; ++c)
+            clients.emplace_back([&, c] {
+                bool f = false;
+                clientRounds(server.port(), c, body, latencies[c], f);
+                failures[c] = f;
+            });
+        for (auto& t : clients)
+            t.join();
+        for (int c = 0; c < kClients; ++c) {
+            all.insert(all.end(), latencies[c].begin(), latencies[c].end());
+            failed = failed || failures[c];
+        }
+    }
+    server.stop();
+    serving.join();
+    if (failed)
+        state.SkipWithError("a request failed");
+    state.counters["requests/s"] = benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kIsRate);
+    state.counters["p50_ms"] = percentile(all, 0.50);
+    state.counters["p99_ms"] = percentile(all, 0.99);
+    state.counters["record_bytes"] = static_cast<double>(body.size());
+    Log::instance().setEchoToStderr(true);
+}
+BENCHMARK(BM_ServerSignInReplaceRead)->Arg(1)->Arg(0)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Drains the queue until the call's completion has run.
+CloudResult awaitCall(MainLoopQueue& queue, const std::function<void(CloudCallback)>& start) {
+    std::optional<CloudResult> got;
+    start([&](const CloudResult& r) { got = r; });
+    while (!got) {
+        queue.waitForExpected(std::chrono::seconds(5));
+        queue.drain();
+    }
+    return *got;
+}
+
+void BM_EmbeddedReplaceRead(benchmark::State& state) {
+    Log::instance().setEchoToStderr(false);
+    TempFolder dir;
+    MainLoopQueue queue;
+    Object target;
+    CloudHostSettings settings;
+    settings.passwordCost = cloud::PasswordCost::minimum();
+    EmbeddedCloudService cloud(queue, dir.path() / "cloud.sqlite3", settings);
+    (void)awaitCall(queue, [&](CloudCallback d) { cloud.createAccount("p@example.org", "secret1", &target, d); });
+    CloudResult in = awaitCall(queue, [&](CloudCallback d) { cloud.signIn("p@example.org", "secret1", &target, d); });
+    CloudPath node{std::string(cloud::kRoot), in.accountId};
+    CloudValue value = record();
+    for (auto _ : state) {
+        bool ok = awaitCall(queue, [&](CloudCallback d) { cloud.replace(node, value, &target, d); }).succeeded();
+        CloudResult back = awaitCall(queue, [&](CloudCallback d) { cloud.read(node, &target, d); });
+        if (!ok || !back.succeeded()) {
+            state.SkipWithError("a call failed");
+            break;
+        }
+        benchmark::DoNotOptimize(back.value);
+    }
+    Log::instance().setEchoToStderr(true);
+}
+BENCHMARK(BM_EmbeddedReplaceRead)->Unit(benchmark::kMicrosecond);
+
+} // namespace
