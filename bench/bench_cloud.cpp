@@ -28,10 +28,10 @@ CloudValue record() {
     CloudValue::Map node;
     for (int i = 1; i <= 44; ++i)
         node["CHARA_" + std::to_string(1000 + i)] =
-            CloudValue::Map{{"level", 1234},  {"hitPoint", 56789}, {"hitPointMax", 56789}, {"attack", 4321},
-                            {"defence", 3210}, {"magic", 987},     {"exp", 1234567}};
-    for (const char* key : {"STAGE", "ITEM_ATTACK_CNT", "ITEM_EXP_CNT", "TICKET", "LOGIN_DAYS", "LOGIN_BONUS_DAYS",
-                            "ITEM_USED_ATTACK_CNT", "ITEM_USED_EXP_CNT", "backupCount"})
+            CloudValue::Map{{"level", 1234},   {"hitPoint", 56789}, {"hitPointMax", 56789}, {"attack", 4321},
+                            {"defence", 3210}, {"magic", 987},      {"exp", 1234567}};
+    for (const char* key : {"STAGE", "ITEM_ATTACK_CNT", "ITEM_EXP_CNT", "TICKET", "LOGIN_DAYS",
+                            "LOGIN_BONUS_DAYS", "ITEM_USED_ATTACK_CNT", "ITEM_USED_EXP_CNT", "backupCount"})
         node[key] = 3;
     node["EXP"] = "123456789012";
     node["LOGIN_DATE"] = "20240101";
@@ -57,21 +57,26 @@ double percentile(std::vector<double> values, double p) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
 // One client's rounds; request latencies in milliseconds go to `latencies`.
-void clientRounds(int port, int client, const std::string& body, std::vector<double>& latencies, bool& failed) {
+void clientRounds(int port, int client, const std::string& body, std::vector<double>& latencies,
+                  bool& failed) {
     httplib::Client http("127.0.0.1", port);
-    std::string credentials = R"({"email": "c)" + std::to_string(client) + R"(@example.org", "password": "secret1"})";
+    std::string credentials =
+        R"({"email": "c)" + std::to_string(client) + R"(@example.org", "password": "secret1"})";
     auto timed = [&](auto&& request) {
         auto start = std::chrono::steady_clock::now();
         auto res = request();
-        latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        latencies.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!res || res->status >= 300) {
             if (!failed)
                 std::fprintf(stderr, "request failed: %s\n",
-                             res ? std::to_string(res->status).c_str() : httplib::to_string(res.error()).c_str());
+                             res ? std::to_string(res->status).c_str()
+                                 : httplib::to_string(res.error()).c_str());
             failed = true;
         }
         return res;
@@ -99,7 +104,8 @@ void BM_ServerSignInReplaceRead(benchmark::State& state) {
         return;
     }
     CloudHostSettings settings;
-    settings.passwordCost = state.range(0) ? cloud::PasswordCost::interactive() : cloud::PasswordCost::minimum();
+    settings.passwordCost =
+        state.range(0) ? cloud::PasswordCost::interactive() : cloud::PasswordCost::minimum();
     settings.failuresPerClient = 1 << 30;
     auto host = std::make_shared<CloudHost>(store, settings);
     for (int c = 0; c < kClients; ++c)
@@ -137,13 +143,19 @@ void BM_ServerSignInReplaceRead(benchmark::State& state) {
     serving.join();
     if (failed)
         state.SkipWithError("a request failed");
-    state.counters["requests/s"] = benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kIsRate);
+    state.counters["requests/s"] =
+        benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kIsRate);
     state.counters["p50_ms"] = percentile(all, 0.50);
     state.counters["p99_ms"] = percentile(all, 0.99);
     state.counters["record_bytes"] = static_cast<double>(body.size());
     Log::instance().setEchoToStderr(true);
 }
-BENCHMARK(BM_ServerSignInReplaceRead)->Arg(1)->Arg(0)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSignInReplaceRead)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Drains the queue until the call's completion has run.
 CloudResult awaitCall(MainLoopQueue& queue, const std::function<void(CloudCallback)>& start) {
@@ -164,12 +176,15 @@ void BM_EmbeddedReplaceRead(benchmark::State& state) {
     CloudHostSettings settings;
     settings.passwordCost = cloud::PasswordCost::minimum();
     EmbeddedCloudService cloud(queue, dir.path() / "cloud.sqlite3", settings);
-    (void)awaitCall(queue, [&](CloudCallback d) { cloud.createAccount("p@example.org", "secret1", &target, d); });
-    CloudResult in = awaitCall(queue, [&](CloudCallback d) { cloud.signIn("p@example.org", "secret1", &target, d); });
+    (void)awaitCall(queue,
+                    [&](CloudCallback d) { cloud.createAccount("p@example.org", "secret1", &target, d); });
+    CloudResult in =
+        awaitCall(queue, [&](CloudCallback d) { cloud.signIn("p@example.org", "secret1", &target, d); });
     CloudPath node{std::string(cloud::kRoot), in.accountId};
     CloudValue value = record();
     for (auto _ : state) {
-        bool ok = awaitCall(queue, [&](CloudCallback d) { cloud.replace(node, value, &target, d); }).succeeded();
+        bool ok =
+            awaitCall(queue, [&](CloudCallback d) { cloud.replace(node, value, &target, d); }).succeeded();
         CloudResult back = awaitCall(queue, [&](CloudCallback d) { cloud.read(node, &target, d); });
         if (!ok || !back.succeeded()) {
             state.SkipWithError("a call failed");

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace cloudserver {
@@ -99,8 +99,9 @@ void raiseBacklog(int port) {
         if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening ||
             getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressLength) != 0)
             continue;
-        int bound = address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
-                                                  : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        int bound = address.ss_family == AF_INET6
+                        ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                        : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
         if (bound == port)
             ::listen(fd, SOMAXCONN);
     }
@@ -111,7 +112,8 @@ void noStore(Response& res) {
     // referrers, and let them load nothing from elsewhere.
     res.set_header("Cache-Control", "no-store");
     res.set_header("Referrer-Policy", "no-referrer");
-    res.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
+    res.set_header("Content-Security-Policy",
+                   "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
 }
 } // namespace
 
@@ -128,19 +130,24 @@ engine::Status CloudServer::bind() {
                                        " beyond loopback needs --tls-cert and --tls-key, or --insecure-http "
                                        "behind a TLS proxy");
     if (tls)
-        m_server = std::make_unique<httplib::SSLServer>(m_settings.tlsCert.c_str(), m_settings.tlsKey.c_str());
+        m_server =
+            std::make_unique<httplib::SSLServer>(m_settings.tlsCert.c_str(), m_settings.tlsKey.c_str());
     else
         m_server = std::make_unique<httplib::Server>();
     if (!m_server->is_valid())
         return engine::Status::failure("cannot use the TLS certificate or key");
     int threads = std::max(1, m_settings.threads);
-    m_server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    m_server->new_task_queue = [threads] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+    };
     m_server->set_payload_max_length(engine::cloud::kMaxBodyBytes);
     addRoutes();
-    m_port = m_settings.port == 0 ? m_server->bind_to_any_port(m_settings.host)
-                                  : (m_server->bind_to_port(m_settings.host, m_settings.port) ? m_settings.port : -1);
+    m_port = m_settings.port == 0
+                 ? m_server->bind_to_any_port(m_settings.host)
+                 : (m_server->bind_to_port(m_settings.host, m_settings.port) ? m_settings.port : -1);
     if (m_port <= 0)
-        return engine::Status::failure("cannot listen on " + m_settings.host + ":" + std::to_string(m_settings.port));
+        return engine::Status::failure("cannot listen on " + m_settings.host + ":" +
+                                       std::to_string(m_settings.port));
     raiseBacklog(m_port);
     return engine::Status::success();
 }
@@ -182,7 +189,8 @@ std::string CloudServer::clientOf(const Request& req) const {
         return req.remote_addr;
     // The proxy appends the peer it saw: the last entry is the one to trust.
     std::string forwarded = req.get_header_value("X-Forwarded-For");
-    std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
+    std::string last =
+        forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
     last.erase(0, last.find_first_not_of(' '));
     last.erase(last.find_last_not_of(' ') + 1);
     return last.empty() ? req.remote_addr : last;
@@ -265,8 +273,9 @@ void CloudServer::showResetPage(const Request& req, Response& res) {
     std::string token = req.get_param_value("token");
     if (!engine::cloud::isTokenShaped(token)) {
         res.status = 404;
-        res.set_content(resetMessagePage("Link not valid", "This reset link is not complete. Open the link of the "
-                                                           "mail as it is, or ask the game for a new one."),
+        res.set_content(resetMessagePage("Link not valid",
+                                         "This reset link is not complete. Open the link of the "
+                                         "mail as it is, or ask the game for a new one."),
                         "text/html; charset=utf-8");
         return;
     }
@@ -299,7 +308,8 @@ void CloudServer::read(const Request& req, Response& res) {
 void CloudServer::replace(const Request& req, Response& res) {
     auto value = parseReplace(req.body);
     auto path = splitTreePath(req.matches[1].str());
-    auto done = value.ok() ? m_host->replace(bearerToken(req), path, value.value) : engine::CloudStatus::from(value);
+    auto done =
+        value.ok() ? m_host->replace(bearerToken(req), path, value.value) : engine::CloudStatus::from(value);
     if (!failed(done, res))
         res.status = 204;
 }
@@ -307,8 +317,8 @@ void CloudServer::replace(const Request& req, Response& res) {
 void CloudServer::update(const Request& req, Response& res) {
     auto children = parseUpdate(req.body);
     auto path = splitTreePath(req.matches[1].str());
-    auto done =
-        children.ok() ? m_host->update(bearerToken(req), path, children.value) : engine::CloudStatus::from(children);
+    auto done = children.ok() ? m_host->update(bearerToken(req), path, children.value)
+                              : engine::CloudStatus::from(children);
     if (!failed(done, res))
         res.status = 204;
 }

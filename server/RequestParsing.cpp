@@ -22,7 +22,8 @@ CloudReply<CloudValue::Map> members(std::string_view body, std::initializer_list
         return CloudReply<CloudValue::Map>::failure(CloudErrc::Invalid, "the body is not a JSON object");
     for (const auto& [key, value] : *map)
         if (std::find(names.begin(), names.end(), key) == names.end())
-            return CloudReply<CloudValue::Map>::failure(CloudErrc::Invalid, "unexpected member \"" + key + "\"");
+            return CloudReply<CloudValue::Map>::failure(CloudErrc::Invalid,
+                                                        "unexpected member \"" + key + "\"");
     return CloudReply<CloudValue::Map>::success(std::move(*map));
 }
 
@@ -60,7 +61,8 @@ CloudReply<CloudValue> parseReplace(std::string_view body) {
         return CloudReply<CloudValue>::from(map);
     auto it = map.value.find("value");
     if (it == map.value.end())
-        return CloudReply<CloudValue>::failure(CloudErrc::Invalid, "\"value\" is missing (null removes the node)");
+        return CloudReply<CloudValue>::failure(CloudErrc::Invalid,
+                                               "\"value\" is missing (null removes the node)");
     return CloudReply<CloudValue>::success(std::move(it->second));
 }
 
@@ -79,7 +81,8 @@ engine::CloudPath splitTreePath(std::string_view path) {
     engine::CloudPath keys;
     for (std::size_t start = 0;;) {
         auto slash = path.find('/', start);
-        keys.emplace_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        keys.emplace_back(
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos)
             return keys;
         start = slash + 1;

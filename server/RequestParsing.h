@@ -14,9 +14,9 @@ struct Credentials {
     std::string email;
     std::string password;
 };
-engine::CloudReply<Credentials> parseCredentials(std::string_view body); // {"email", "password"}
-engine::CloudReply<std::string> parseEmail(std::string_view body);       // {"email"}
-engine::CloudReply<engine::CloudValue> parseReplace(std::string_view body); // {"value": node or null}
+engine::CloudReply<Credentials> parseCredentials(std::string_view body);        // {"email", "password"}
+engine::CloudReply<std::string> parseEmail(std::string_view body);              // {"email"}
+engine::CloudReply<engine::CloudValue> parseReplace(std::string_view body);     // {"value": node or null}
 engine::CloudReply<engine::CloudValue::Map> parseUpdate(std::string_view body); // {"children": {…}}
 
 // The keys of a tree path as the URL gives them after /v1/tree/ (already

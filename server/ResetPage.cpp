@@ -34,8 +34,8 @@ std::string page(std::string_view title, const std::string& content) {
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<title>" +
            escapeHtml(title) +
-           "</title></head>\n<body style=\"font-family: sans-serif; max-width: 28em; margin: 3em auto\">\n" + content +
-           "\n</body></html>\n";
+           "</title></head>\n<body style=\"font-family: sans-serif; max-width: 28em; margin: 3em auto\">\n" +
+           content + "\n</body></html>\n";
 }
 } // namespace
 

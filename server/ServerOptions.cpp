@@ -61,7 +61,8 @@ engine::Status parseServerOptions(const std::vector<std::string>& args, ServerOp
         return [flag, &target](const std::string& v) {
             unsigned long long n = 0;
             if (!parseNumber(v, n) || n == 0)
-                return engine::Status::failure(std::string(flag) + " wants a positive whole number, not " + v);
+                return engine::Status::failure(std::string(flag) + " wants a positive whole number, not " +
+                                               v);
             target = static_cast<std::remove_reference_t<decltype(target)>>(n);
             return engine::Status::success();
         };

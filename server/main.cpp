@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
 
     std::shared_ptr<engine::SqliteCloudStore> store;
     if (auto s = engine::SqliteCloudStore::open(options.store, store); !s) {
-        std::fprintf(stderr, "vantrek-cloud: cannot use the store (it is left untouched): %s\n", s.reason.c_str());
+        std::fprintf(stderr, "vantrek-cloud: cannot use the store (it is left untouched): %s\n",
+                     s.reason.c_str());
         return 1;
     }
     cloudserver::CloudServer server(options.server);

@@ -162,7 +162,9 @@ std::filesystem::path xdgBase(const char* var, const char* homeSuffix) {
     return std::filesystem::path(home ? home : ".") / homeSuffix;
 }
 
-std::filesystem::path xdgDir(const char* var, const char* homeSuffix) { return xdgBase(var, homeSuffix) / "vantrek"; }
+std::filesystem::path xdgDir(const char* var, const char* homeSuffix) {
+    return xdgBase(var, homeSuffix) / "vantrek";
+}
 } // namespace
 
 std::filesystem::path xdgDataHome() { return xdgBase("XDG_DATA_HOME", ".local/share"); }

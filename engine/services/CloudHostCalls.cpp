@@ -51,13 +51,16 @@ HostCall read(const Session& session, const CloudPath& path) {
 
 HostCall replace(const Session& session, const CloudPath& path, const CloudValue& value) {
     const std::string& token = session->token;
-    return {[token, path, value](CloudHost& host) { return CloudResult::of(host.replace(token, path, value)); },
-            forgetRefusedSession(session, token)};
+    return {
+        [token, path, value](CloudHost& host) { return CloudResult::of(host.replace(token, path, value)); },
+        forgetRefusedSession(session, token)};
 }
 
 HostCall update(const Session& session, const CloudPath& path, const CloudValue::Map& children) {
     const std::string& token = session->token;
-    return {[token, path, children](CloudHost& host) { return CloudResult::of(host.update(token, path, children)); },
+    return {[token, path, children](CloudHost& host) {
+                return CloudResult::of(host.update(token, path, children));
+            },
             forgetRefusedSession(session, token)};
 }
 

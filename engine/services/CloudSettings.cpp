@@ -42,8 +42,8 @@ std::shared_ptr<CloudService> makeCloudService(MainLoopQueue& queue, const Setti
                                                   s.getDouble("cloud.timeout_seconds", 30));
     auto interactive = cloud::PasswordCost::interactive();
     CloudHostSettings host;
-    host.passwordCost = {static_cast<unsigned long long>(s.getInt("cloud.password_opslimit",
-                                                                  static_cast<long long>(interactive.opsLimit))),
+    host.passwordCost = {static_cast<unsigned long long>(s.getInt(
+                             "cloud.password_opslimit", static_cast<long long>(interactive.opsLimit))),
                          static_cast<std::size_t>(s.getInt("cloud.password_memlimit",
                                                            static_cast<long long>(interactive.memLimit)))};
     host.resetPage = s.getString("cloud.reset_page");

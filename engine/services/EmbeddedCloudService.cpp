@@ -11,9 +11,10 @@ EmbeddedCloudService::EmbeddedCloudService(MainLoopQueue& queue, std::filesystem
     if (m_settings.mail.outbox.empty())
         m_settings.mail.outbox = outboxFor(m_file);
     if (m_settings.resetNote.empty())
-        m_settings.resetNote = "The account is kept on this computer. If the link does not open, start the page "
-                               "first with: vantrek-cloud --store " +
-                               m_file.string();
+        m_settings.resetNote =
+            "The account is kept on this computer. If the link does not open, start the page "
+            "first with: vantrek-cloud --store " +
+            m_file.string();
 }
 
 std::filesystem::path EmbeddedCloudService::outboxFor(const std::filesystem::path& storeFile) {
@@ -42,13 +43,14 @@ CloudReply<std::shared_ptr<CloudHost>> EmbeddedCloudService::host() {
 void EmbeddedCloudService::call(Handle<Object> target, CloudCallback done, HostCall hostCall) {
     // Shared, as std::function wants copies; the promise itself is one.
     auto pending = std::make_shared<PendingPost>(m_queue.expect());
-    m_workers.start([this, pending, target, done = std::move(done), hostCall = std::move(hostCall)]() mutable {
-        auto opened = host();
-        CloudResult result = opened.ok() ? hostCall.work(*opened.value) : CloudResult::of(opened);
-        if (m_workers.stopping())
-            return; // shutting down: nobody is left to tell
-        postCloudResult(*pending, target, std::move(done), std::move(result), std::move(hostCall.apply));
-    });
+    m_workers.start(
+        [this, pending, target, done = std::move(done), hostCall = std::move(hostCall)]() mutable {
+            auto opened = host();
+            CloudResult result = opened.ok() ? hostCall.work(*opened.value) : CloudResult::of(opened);
+            if (m_workers.stopping())
+                return; // shutting down: nobody is left to tell
+            postCloudResult(*pending, target, std::move(done), std::move(result), std::move(hostCall.apply));
+        });
 }
 
 void EmbeddedCloudService::createAccount(const std::string& email, const std::string& password,
@@ -61,8 +63,8 @@ void EmbeddedCloudService::sendPasswordReset(const std::string& email, Handle<Ob
     call(target, std::move(done), hostcalls::sendPasswordReset(email));
 }
 
-void EmbeddedCloudService::signIn(const std::string& email, const std::string& password, Handle<Object> target,
-                                  CloudCallback done) {
+void EmbeddedCloudService::signIn(const std::string& email, const std::string& password,
+                                  Handle<Object> target, CloudCallback done) {
     call(target, std::move(done), hostcalls::signIn(m_session, email, password));
 }
 
@@ -70,9 +72,7 @@ void EmbeddedCloudService::signOut(Handle<Object> target, CloudCallback done) {
     call(target, std::move(done), hostcalls::signOut(m_session));
 }
 
-std::optional<std::string> EmbeddedCloudService::currentAccountId() const {
-    return m_session->account();
-}
+std::optional<std::string> EmbeddedCloudService::currentAccountId() const { return m_session->account(); }
 
 void EmbeddedCloudService::read(const CloudPath& path, Handle<Object> target, CloudCallback done) {
     call(target, std::move(done), hostcalls::read(m_session, path));
@@ -83,8 +83,8 @@ void EmbeddedCloudService::replace(const CloudPath& path, const CloudValue& valu
     call(target, std::move(done), hostcalls::replace(m_session, path, value));
 }
 
-void EmbeddedCloudService::update(const CloudPath& path, const CloudValue::Map& children, Handle<Object> target,
-                                  CloudCallback done) {
+void EmbeddedCloudService::update(const CloudPath& path, const CloudValue::Map& children,
+                                  Handle<Object> target, CloudCallback done) {
     call(target, std::move(done), hostcalls::update(m_session, path, children));
 }
 

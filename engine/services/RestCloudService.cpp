@@ -73,8 +73,8 @@ std::string withoutTrailingSlash(std::string url) {
 } // namespace
 
 RestCloudService::RestCloudService(MainLoopQueue& queue, std::string baseUrl, double timeoutSeconds)
-    : m_queue(queue), m_base(withoutTrailingSlash(std::move(baseUrl))), m_addressProblem(httpAddressProblem(m_base)),
-      m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {
+    : m_queue(queue), m_base(withoutTrailingSlash(std::move(baseUrl))),
+      m_addressProblem(httpAddressProblem(m_base)), m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {
     ensureCurlGlobal();
 }
 
@@ -137,8 +137,8 @@ CloudResult RestCloudService::perform(const Exchange& exchange, const Interpret&
     return result;
 }
 
-void RestCloudService::createAccount(const std::string& email, const std::string& password, Handle<Object> target,
-                                     CloudCallback done) {
+void RestCloudService::createAccount(const std::string& email, const std::string& password,
+                                     Handle<Object> target, CloudCallback done) {
     call({"POST", "/v1/accounts", "/v1/accounts", credentials(email, password), {}}, target, std::move(done),
          [](const CloudValue& body, CloudResult& result) {
              const std::string* id = body.child("id").asText();
@@ -149,9 +149,10 @@ void RestCloudService::createAccount(const std::string& email, const std::string
          });
 }
 
-void RestCloudService::sendPasswordReset(const std::string& email, Handle<Object> target, CloudCallback done) {
-    call({"POST", "/v1/password-resets", "/v1/password-resets", CloudValue::Map{{"email", email}}, {}}, target,
-         std::move(done));
+void RestCloudService::sendPasswordReset(const std::string& email, Handle<Object> target,
+                                         CloudCallback done) {
+    call({"POST", "/v1/password-resets", "/v1/password-resets", CloudValue::Map{{"email", email}}, {}},
+         target, std::move(done));
 }
 
 void RestCloudService::signIn(const std::string& email, const std::string& password, Handle<Object> target,
@@ -182,9 +183,7 @@ void RestCloudService::signOut(Handle<Object> target, CloudCallback done) {
     call({"DELETE", "/v1/sessions/current", "/v1/sessions/current", {}, token}, target, std::move(done));
 }
 
-std::optional<std::string> RestCloudService::currentAccountId() const {
-    return m_session->account();
-}
+std::optional<std::string> RestCloudService::currentAccountId() const { return m_session->account(); }
 
 CloudReply<std::string> RestCloudService::treePath(const CloudPath& path) const {
     if (!m_session->signedIn())
@@ -206,8 +205,8 @@ void RestCloudService::recordCall(const std::string& method, const CloudPath& pa
     if (!valueProblem.ok())
         return failSoon(CloudResult::of(valueProblem), target, std::move(done));
     const std::string& token = m_session->token;
-    call({method, "/v1/tree", url.value, std::move(body), token}, target, std::move(done), std::move(interpret),
-         forgetRefusedSession(m_session, token));
+    call({method, "/v1/tree", url.value, std::move(body), token}, target, std::move(done),
+         std::move(interpret), forgetRefusedSession(m_session, token));
 }
 
 void RestCloudService::read(const CloudPath& path, Handle<Object> target, CloudCallback done) {

@@ -13,7 +13,8 @@ CloudHostSettings ScriptedCloudService::fastSettings() {
     return settings;
 }
 
-ScriptedCloudService::ScriptedCloudService(MainLoopQueue& queue, CloudHostSettings settings) : m_queue(queue) {
+ScriptedCloudService::ScriptedCloudService(MainLoopQueue& queue, CloudHostSettings settings)
+    : m_queue(queue) {
     settings.mail.sink = [mails = m_mails](const Mail& mail) { mails->push_back(mail); };
     std::shared_ptr<SqliteCloudStore> store;
     if (auto s = SqliteCloudStore::open(":memory:", store); !s)
@@ -71,7 +72,8 @@ void ScriptedCloudService::release(std::size_t index) {
     Held held = std::move(m_held[index]);
     m_held.erase(m_held.begin() + static_cast<std::ptrdiff_t>(index));
     PendingPost pending = m_queue.expect();
-    postCloudResult(pending, held.target, std::move(held.done), std::move(held.result), std::move(held.apply));
+    postCloudResult(pending, held.target, std::move(held.done), std::move(held.result),
+                    std::move(held.apply));
 }
 
 void ScriptedCloudService::releaseAll() {
@@ -89,8 +91,8 @@ void ScriptedCloudService::sendPasswordReset(const std::string& email, Handle<Ob
     run(Call::SendPasswordReset, target, std::move(done), hostcalls::sendPasswordReset(email));
 }
 
-void ScriptedCloudService::signIn(const std::string& email, const std::string& password, Handle<Object> target,
-                                  CloudCallback done) {
+void ScriptedCloudService::signIn(const std::string& email, const std::string& password,
+                                  Handle<Object> target, CloudCallback done) {
     run(Call::SignIn, target, std::move(done), hostcalls::signIn(m_session, email, password));
 }
 
@@ -107,8 +109,8 @@ void ScriptedCloudService::replace(const CloudPath& path, const CloudValue& valu
     run(Call::Replace, target, std::move(done), hostcalls::replace(m_session, path, value));
 }
 
-void ScriptedCloudService::update(const CloudPath& path, const CloudValue::Map& children, Handle<Object> target,
-                                  CloudCallback done) {
+void ScriptedCloudService::update(const CloudPath& path, const CloudValue::Map& children,
+                                  Handle<Object> target, CloudCallback done) {
     run(Call::Update, target, std::move(done), hostcalls::update(m_session, path, children));
 }
 

@@ -1,8 +1,8 @@
 // The server's HTTP front in process, with a clock the test moves.
+#include "server/CloudServer.h"
 #include "engine/core/Log.h"
 #include "engine/services/cloud/CloudJson.h"
 #include "engine/services/cloud/SqliteCloudStore.h"
-#include "server/CloudServer.h"
 #include "tests/engine/services/cloud/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,9 @@ protected:
         auto body = cloud::parseJson(res->body).value;
         return {*body.child("id").asText(), *body.child("token").asText()};
     }
-    static httplib::Headers bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+    static httplib::Headers bearer(const std::string& token) {
+        return {{"Authorization", "Bearer " + token}};
+    }
 
     testing_cloud::TempDir m_dir;
     std::atomic<double> m_now{1'700'000'000};
@@ -79,11 +81,12 @@ TEST_F(CloudServerTest, MalformedBodiesAreRefusedWith400) {
     };
     for (const auto& [path, body] : cases)
         EXPECT_EQ(post(path, body)->status, 400) << path << " " << body;
-    for (const std::string& body : {std::string("{}"), std::string(R"({"value": [1]})"), deep,
-                                    std::string(R"({"value": {"a/b": 1}})")})
+    for (const std::string& body :
+         {std::string("{}"), std::string(R"({"value": [1]})"), deep, std::string(R"({"value": {"a/b": 1}})")})
         EXPECT_EQ(m_client->Put(node.c_str(), bearer(token), body, "application/json")->status, 400) << body;
     for (const std::string& body : {std::string(R"({"children": 5})"), std::string(R"({"value": {}})")})
-        EXPECT_EQ(m_client->Patch(node.c_str(), bearer(token), body, "application/json")->status, 400) << body;
+        EXPECT_EQ(m_client->Patch(node.c_str(), bearer(token), body, "application/json")->status, 400)
+            << body;
     EXPECT_EQ(m_client->Get((node + "/a//b").c_str(), bearer(token))->status, 400);
     auto res = m_client->Get("/v1/nothing");
     EXPECT_EQ(res->status, 404);
@@ -133,8 +136,8 @@ TEST_F(CloudServerTest, TooManyFailedSignInsGet429PerAddressAndPerClient) {
     // Behind the trusted proxy, each forwarded client counts on its own.
     httplib::Headers guesser{{"X-Forwarded-For", "203.0.113.9, 192.0.2.1"}};
     for (int i = 0; i < 12; ++i)
-        post("/v1/sessions", R"({"email": "n)" + std::to_string(i) + R"(@example.org", "password": "x1x1x1"})",
-             guesser);
+        post("/v1/sessions",
+             R"({"email": "n)" + std::to_string(i) + R"(@example.org", "password": "x1x1x1"})", guesser);
     EXPECT_EQ(post("/v1/sessions", right, guesser)->status, 429);
     EXPECT_EQ(post("/v1/sessions", right, {{"X-Forwarded-For", "192.0.2.2"}})->status, 200);
 }

@@ -23,8 +23,9 @@ namespace testing_cloud {
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& store, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{VANTREK_CLOUD_BINARY, "--store", store.string(), "--listen", "127.0.0.1:0",
-                                      "--password-opslimit", "1", "--password-memlimit", "8192"};
+        std::vector<std::string> args{
+            VANTREK_CLOUD_BINARY,  "--store", store.string(),        "--listen", "127.0.0.1:0",
+            "--password-opslimit", "1",       "--password-memlimit", "8192"};
         args.insert(args.end(), extra.begin(), extra.end());
         m_log = store.parent_path() / "vantrek-cloud.log";
         start(args);

@@ -83,7 +83,8 @@ TEST(VantrekCloudProcess, AKillDuringWritesLosesNoAcknowledgedWrite) {
     ServerProcess restarted(store);
     httplib::Client client("127.0.0.1", restarted.port());
     Account again = signedIn(client);
-    auto res = client.Get(("/v1/tree/VANTREK/" + again.id).c_str(), {{"Authorization", "Bearer " + again.token}});
+    auto res =
+        client.Get(("/v1/tree/VANTREK/" + again.id).c_str(), {{"Authorization", "Bearer " + again.token}});
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200) << res->body;
     CloudValue node = cloud::parseJson(res->body).value.child("value");

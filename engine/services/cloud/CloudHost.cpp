@@ -108,7 +108,8 @@ CloudStatus CloudHost::sendPasswordReset(std::string_view email) {
     std::string address = cloud::normaliseEmail(email);
     std::string token = cloud::newToken();
     double t = now();
-    if (auto s = m_store->addResetToken(address, cloud::hashToken(token), t + m_settings.resetSeconds, t); !s.ok())
+    if (auto s = m_store->addResetToken(address, cloud::hashToken(token), t + m_settings.resetSeconds, t);
+        !s.ok())
         return s;
     auto sent = m_mailer.send(resetMail(address, token));
     if (!sent.ok())
@@ -123,8 +124,9 @@ Mail CloudHost::resetMail(const std::string& address, const std::string& token) 
     return {address, "Vantrek: reset your cloud password",
             "Someone asked to reset the password of the Vantrek cloud account for this address.\n\n"
             "To choose a new password, open this link within " +
-                std::to_string(minutes) + " minutes. It works once.\n\n" + m_settings.resetPage + "?token=" + token +
-                "\n\n" + note + "If you did not ask for this, ignore this mail: your password stays as it is.\n"};
+                std::to_string(minutes) + " minutes. It works once.\n\n" + m_settings.resetPage +
+                "?token=" + token + "\n\n" + note +
+                "If you did not ask for this, ignore this mail: your password stays as it is.\n"};
 }
 
 CloudStatus CloudHost::resetPassword(std::string_view resetToken, std::string_view newPassword) {
@@ -164,7 +166,8 @@ CloudStatus CloudHost::replace(std::string_view token, const CloudPath& path, co
     return m_store->replaceRecord(who.value, below, value);
 }
 
-CloudStatus CloudHost::update(std::string_view token, const CloudPath& path, const CloudValue::Map& children) {
+CloudStatus CloudHost::update(std::string_view token, const CloudPath& path,
+                              const CloudValue::Map& children) {
     auto who = access(token, path);
     if (!who.ok())
         return CloudStatus::from(who);

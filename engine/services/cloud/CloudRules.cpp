@@ -14,7 +14,11 @@ std::optional<std::size_t> utf8Length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + extra >= text.size())
             return std::nullopt;
         if (extra == 0) {
@@ -94,8 +98,9 @@ CloudStatus checkPassword(std::string_view password) {
 }
 
 bool isAccountId(std::string_view id) {
-    return id.size() == kAccountIdLength &&
-           std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return id.size() == kAccountIdLength && std::all_of(id.begin(), id.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c));
+           });
 }
 
 CloudStatus checkKey(std::string_view key) {

@@ -36,8 +36,10 @@ PasswordCost PasswordCost::minimum() { return {crypto_pwhash_OPSLIMIT_MIN, crypt
 std::optional<std::string> hashPassword(std::string_view password, PasswordCost cost) {
     ensureSodium();
     std::array<char, crypto_pwhash_STRBYTES> out{};
-    cost.opsLimit = std::clamp<unsigned long long>(cost.opsLimit, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_OPSLIMIT_MAX);
-    cost.memLimit = std::clamp<std::size_t>(cost.memLimit, crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_MEMLIMIT_MAX);
+    cost.opsLimit =
+        std::clamp<unsigned long long>(cost.opsLimit, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_OPSLIMIT_MAX);
+    cost.memLimit =
+        std::clamp<std::size_t>(cost.memLimit, crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_MEMLIMIT_MAX);
     if (crypto_pwhash_str_alg(out.data(), password.data(), password.size(), cost.opsLimit, cost.memLimit,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
@@ -52,7 +54,8 @@ bool verifyPassword(std::string_view hash, std::string_view password) {
 
 std::string newAccountId() {
     ensureSodium();
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string id(28, ' ');
     for (char& c : id)
         c = kAlphabet[randombytes_uniform(static_cast<std::uint32_t>(kAlphabet.size()))];
@@ -64,7 +67,8 @@ std::string newToken() {
     std::array<unsigned char, kTokenBytes> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     std::vector<char> text(tokenLength() + 1);
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(),
+                      sodium_base64_VARIANT_URLSAFE_NO_PADDING);
     sodium_memzero(bytes.data(), bytes.size());
     return std::string(text.data());
 }

@@ -50,20 +50,21 @@ public:
 
     // What a sign-in needs to decide: the account (if any) and the failures
     // of each subject (the address, the client) since `since`.
-    virtual CloudReply<SignInState> signInState(const std::string& email, const std::vector<std::string>& subjects,
-                                                double since) = 0;
+    virtual CloudReply<SignInState> signInState(const std::string& email,
+                                                const std::vector<std::string>& subjects, double since) = 0;
     // One more failure for each subject; those from before `forget` go.
-    virtual CloudStatus addSignInFailure(const std::vector<std::string>& subjects, double now, double forget) = 0;
+    virtual CloudStatus addSignInFailure(const std::vector<std::string>& subjects, double now,
+                                         double forget) = 0;
     // A session for a sign-in that succeeded: forgets the failures of
     // `subject` and drops sessions over by `now`.
-    virtual CloudStatus startSession(const std::string& tokenHash, const std::string& accountId, double expiresAt,
-                                     const std::string& subject, double now) = 0;
+    virtual CloudStatus startSession(const std::string& tokenHash, const std::string& accountId,
+                                     double expiresAt, const std::string& subject, double now) = 0;
     virtual CloudStatus endSession(const std::string& tokenHash) = 0;
 
     // A password-reset token for the address's account; NotFound when it
     // has none. Drops tokens over by `now`.
-    virtual CloudStatus addResetToken(const std::string& email, const std::string& tokenHash, double expiresAt,
-                                      double now) = 0;
+    virtual CloudStatus addResetToken(const std::string& email, const std::string& tokenHash,
+                                      double expiresAt, double now) = 0;
     // Uses a token still valid at `now` once: sets the account's password
     // hash and ends its sessions. NotFound for an unknown, used or expired
     // token.

@@ -23,8 +23,7 @@ public:
 
     CloudValue() = default;
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    CloudValue(I value) : m_value(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<I, bool>) CloudValue(I value) : m_value(static_cast<std::int64_t>(value)) {}
     CloudValue(double value) : m_value(value) {}
     CloudValue(std::string value) : m_value(std::move(value)) {}
     CloudValue(const char* value) : m_value(std::string(value)) {}

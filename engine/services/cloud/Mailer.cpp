@@ -51,10 +51,11 @@ std::string Mailer::compose(const Mail& mail) const {
             crlf += '\r';
         crlf += c;
     }
-    return "Date: " + formatUtc("%a, %d %b %Y %H:%M:%S +0000") + "\r\n" + "From: <" + m_settings.from + ">\r\n" +
-           "To: <" + mail.to + ">\r\n" + "Subject: " + mail.subject + "\r\n" + "Message-ID: <" +
+    return "Date: " + formatUtc("%a, %d %b %Y %H:%M:%S +0000") + "\r\n" + "From: <" + m_settings.from +
+           ">\r\n" + "To: <" + mail.to + ">\r\n" + "Subject: " + mail.subject + "\r\n" + "Message-ID: <" +
            cloud::randomHex(16) + "@vantrek-cloud>\r\n" +
-           "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" +
+           "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: "
+           "8bit\r\n\r\n" +
            crlf;
 }
 
@@ -85,7 +86,8 @@ CloudReply<std::string> Mailer::sendSmtp(const std::string& message, const std::
     // Credentials and the reset link never cross the network in clear,
     // except to a relay on this machine.
     bool loopback = isLoopbackHost(urlHost(m_settings.smtpUrl));
-    curl_easy_setopt(c, CURLOPT_USE_SSL, loopback ? static_cast<long>(CURLUSESSL_TRY) : static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_USE_SSL,
+                     loopback ? static_cast<long>(CURLUSESSL_TRY) : static_cast<long>(CURLUSESSL_ALL));
     if (!m_settings.user.empty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, m_settings.user.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, m_settings.password.c_str());

@@ -71,13 +71,14 @@ Status SqliteCloudStore::prepareSchema() {
     if (auto s = m_db.exec("BEGIN IMMEDIATE"); !s)
         return s;
     long long objects = -1, application = -1, version = -1;
-    Status read = run("SELECT (SELECT count(*) FROM sqlite_master), (SELECT application_id FROM pragma_application_id), "
-                      "(SELECT user_version FROM pragma_user_version)",
-                      {}, [&](const SqliteStatement& row) {
-                          objects = row.columnInt(0);
-                          application = row.columnInt(1);
-                          version = row.columnInt(2);
-                      });
+    Status read = run(
+        "SELECT (SELECT count(*) FROM sqlite_master), (SELECT application_id FROM pragma_application_id), "
+        "(SELECT user_version FROM pragma_user_version)",
+        {}, [&](const SqliteStatement& row) {
+            objects = row.columnInt(0);
+            application = row.columnInt(1);
+            version = row.columnInt(2);
+        });
     Status ready = read;
     if (ready && objects == 0 && application == 0)
         ready = m_db.exec(std::string(kSchema) + "PRAGMA application_id = " + std::to_string(kApplicationId) +
@@ -143,9 +144,10 @@ CloudStatus SqliteCloudStore::addAccount(const std::string& email, const std::st
                                          const std::string& passwordHash, double now) {
     return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
         bool added = false;
-        if (auto s = run("INSERT INTO accounts (id, email, password_hash, created_at) VALUES (?1, ?2, ?3, ?4) "
-                         "ON CONFLICT (email) DO NOTHING RETURNING id",
-                         {id, email, passwordHash, now}, [&](const SqliteStatement&) { added = true; });
+        if (auto s =
+                run("INSERT INTO accounts (id, email, password_hash, created_at) VALUES (?1, ?2, ?3, ?4) "
+                    "ON CONFLICT (email) DO NOTHING RETURNING id",
+                    {id, email, passwordHash, now}, [&](const SqliteStatement&) { added = true; });
             !s)
             return unavailable(s.reason);
         if (!added)
@@ -167,7 +169,8 @@ CloudReply<CloudStore::SignInState> SqliteCloudStore::signInState(const std::str
             return CloudReply<SignInState>::from(unavailable(s.reason));
         for (const std::string& subject : subjects) {
             int count = 0;
-            if (auto s = run("SELECT count(*) FROM sign_in_failures WHERE subject = ?1 AND at > ?2", {subject, since},
+            if (auto s = run("SELECT count(*) FROM sign_in_failures WHERE subject = ?1 AND at > ?2",
+                             {subject, since},
                              [&](const SqliteStatement& row) { count = static_cast<int>(row.columnInt(0)); });
                 !s)
                 return CloudReply<SignInState>::from(unavailable(s.reason));
@@ -183,7 +186,8 @@ CloudStatus SqliteCloudStore::addSignInFailure(const std::vector<std::string>& s
         if (auto s = run("DELETE FROM sign_in_failures WHERE at <= ?1", {forget}); !s)
             return unavailable(s.reason);
         for (const std::string& subject : subjects)
-            if (auto s = run("INSERT INTO sign_in_failures (subject, at) VALUES (?1, ?2)", {subject, now}); !s)
+            if (auto s = run("INSERT INTO sign_in_failures (subject, at) VALUES (?1, ?2)", {subject, now});
+                !s)
                 return unavailable(s.reason);
         return CloudStatus::success();
     });
@@ -231,8 +235,9 @@ CloudStatus SqliteCloudStore::resetPassword(const std::string& tokenHash, const 
                                             double now) {
     return transaction<std::monostate>(Kind::Write, [&]() -> CloudStatus {
         std::optional<std::string> account;
-        if (auto s = run("DELETE FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2 RETURNING account_id",
-                         {tokenHash, now}, [&](const SqliteStatement& row) { account = row.columnText(0); });
+        if (auto s =
+                run("DELETE FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2 RETURNING account_id",
+                    {tokenHash, now}, [&](const SqliteStatement& row) { account = row.columnText(0); });
             !s)
             return unavailable(s.reason);
         if (!account)
@@ -248,13 +253,15 @@ CloudStatus SqliteCloudStore::resetPassword(const std::string& tokenHash, const 
 CloudStatus SqliteCloudStore::checkAccess(const RecordAccess& access) {
     std::optional<std::string> owner;
     if (auto s = run("SELECT account_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2",
-                     {access.tokenHash, access.now}, [&](const SqliteStatement& row) { owner = row.columnText(0); });
+                     {access.tokenHash, access.now},
+                     [&](const SqliteStatement& row) { owner = row.columnText(0); });
         !s)
         return unavailable(s.reason);
     if (!owner)
         return CloudStatus::failure(CloudErrc::Unauthorized, "the session is unknown or over");
     if (*owner != access.accountId)
-        return CloudStatus::failure(CloudErrc::Forbidden, "only the signed-in account's own node can be used");
+        return CloudStatus::failure(CloudErrc::Forbidden,
+                                    "only the signed-in account's own node can be used");
     return CloudStatus::success();
 }
 

@@ -17,21 +17,25 @@ namespace engine {
 class SqliteCloudStore final : public CloudStore {
 public:
     // Opens or creates the store (":memory:" for one that lives in memory).
-    [[nodiscard]] static Status open(const std::filesystem::path& file, std::shared_ptr<SqliteCloudStore>& out);
+    [[nodiscard]] static Status open(const std::filesystem::path& file,
+                                     std::shared_ptr<SqliteCloudStore>& out);
 
     CloudStatus addAccount(const std::string& email, const std::string& id, const std::string& passwordHash,
                            double now) override;
     CloudReply<SignInState> signInState(const std::string& email, const std::vector<std::string>& subjects,
                                         double since) override;
-    CloudStatus addSignInFailure(const std::vector<std::string>& subjects, double now, double forget) override;
+    CloudStatus addSignInFailure(const std::vector<std::string>& subjects, double now,
+                                 double forget) override;
     CloudStatus startSession(const std::string& tokenHash, const std::string& accountId, double expiresAt,
                              const std::string& subject, double now) override;
     CloudStatus endSession(const std::string& tokenHash) override;
     CloudStatus addResetToken(const std::string& email, const std::string& tokenHash, double expiresAt,
                               double now) override;
-    CloudStatus resetPassword(const std::string& tokenHash, const std::string& passwordHash, double now) override;
+    CloudStatus resetPassword(const std::string& tokenHash, const std::string& passwordHash,
+                              double now) override;
     CloudReply<CloudValue> readRecord(const RecordAccess& access, const CloudPath& below) override;
-    CloudStatus replaceRecord(const RecordAccess& access, const CloudPath& below, const CloudValue& value) override;
+    CloudStatus replaceRecord(const RecordAccess& access, const CloudPath& below,
+                              const CloudValue& value) override;
     CloudStatus updateRecord(const RecordAccess& access, const CloudPath& below,
                              const CloudValue::Map& children) override;
 

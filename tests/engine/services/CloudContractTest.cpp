@@ -76,8 +76,9 @@ protected:
     }
     static CloudValue record() {
         CloudValue::Map chara{{"level", 12}, {"hitPoint", 90}, {"exp", 100}};
-        return CloudValue::Map{{"CHARA_1", chara}, {"STAGE", 7},  {"EXP", "12345678901"}, {"rate", 0.5},
-                               {"seen", true},     {"big", std::int64_t{1} << 40},      {"backupCount", 3}};
+        return CloudValue::Map{{"CHARA_1", chara}, {"STAGE", 7},   {"EXP", "12345678901"},
+                               {"rate", 0.5},      {"seen", true}, {"big", std::int64_t{1} << 40},
+                               {"backupCount", 3}};
     }
 
     MainLoopQueue queue;
@@ -106,9 +107,15 @@ TYPED_TEST(CloudContract, CreatesAccountsOncePerAddressWhateverTheCase) {
 
 TYPED_TEST(CloudContract, RefusesMalformedAddressesAndShortPasswords) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "secret1"},          {"no-at.example.org", "secret1"}, {"@example.org", "secret1"},
-        {"a@", "secret1"},        {"a@b@example.org", "secret1"},   {"a@nodot", "secret1"},
-        {"a\r\nBcc: x@example.org", "secret1"}, {"a@example.org", "five5"}, {"a@example.org", ""},
+        {"", "secret1"},
+        {"no-at.example.org", "secret1"},
+        {"@example.org", "secret1"},
+        {"a@", "secret1"},
+        {"a@b@example.org", "secret1"},
+        {"a@nodot", "secret1"},
+        {"a\r\nBcc: x@example.org", "secret1"},
+        {"a@example.org", "five5"},
+        {"a@example.org", ""},
     };
     for (auto [email, password] : cases) {
         CloudResult r = this->createAccount(*this->client, email, password);
@@ -119,7 +126,8 @@ TYPED_TEST(CloudContract, RefusesMalformedAddressesAndShortPasswords) {
 
 TYPED_TEST(CloudContract, SignInNeedsTheRightPassword) {
     ASSERT_TRUE(this->createAccount(*this->client, "p@example.org", "secret1").succeeded());
-    for (auto [email, password] : {std::pair{"p@example.org", "Secret1"}, std::pair{"q@example.org", "secret1"}}) {
+    for (auto [email, password] :
+         {std::pair{"p@example.org", "Secret1"}, std::pair{"q@example.org", "secret1"}}) {
         CloudResult wrong = this->signIn(*this->client, email, password);
         EXPECT_EQ(wrong.error, CloudErrc::Unauthorized) << email << " / " << password;
         EXPECT_FALSE(this->client->currentAccountId());

@@ -1,7 +1,7 @@
 // What only the REST client does: address rules, and failures of the
 // network and of the server's answers.
-#include "engine/core/Log.h"
 #include "engine/services/RestCloudService.h"
+#include "engine/core/Log.h"
 #include "tests/engine/services/CloudTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ constexpr const char* kId = "jMjTKQEnuYsWiUruwT49H6HN0yoC";
 class FakeCloud {
 public:
     explicit FakeCloud(std::function<void(httplib::Response&)> answer) : m_answer(std::move(answer)) {
-        m_server.Post("/v1/sessions", [this](const httplib::Request&, httplib::Response& res) { m_answer(res); });
+        m_server.Post("/v1/sessions",
+                      [this](const httplib::Request&, httplib::Response& res) { m_answer(res); });
         m_server.Get(R"(/v1/tree/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             m_lastPath = req.path;
             m_lastAuthorization = req.get_header_value("Authorization");
@@ -58,7 +59,8 @@ protected:
         Log::instance().setEchoToStderr(true);
     }
     CloudResult signIn(RestCloudService& cloud) {
-        return await(queue, [&](CloudCallback d) { cloud.signIn("p@example.org", "PlainSecret77", &target, d); });
+        return await(queue,
+                     [&](CloudCallback d) { cloud.signIn("p@example.org", "PlainSecret77", &target, d); });
     }
 
     MainLoopQueue queue;
@@ -67,7 +69,8 @@ protected:
 } // namespace
 
 TEST_F(RestCloudTest, RefusesAddressesOtherThanHttpsOrLoopback) {
-    for (const char* url : {"", "http://cloud.example.org", "ftp://127.0.0.1", "http://127.0.0.1.example.org"}) {
+    for (const char* url :
+         {"", "http://cloud.example.org", "ftp://127.0.0.1", "http://127.0.0.1.example.org"}) {
         RestCloudService cloud(queue, url, 1);
         CloudResult r = signIn(cloud);
         EXPECT_EQ(r.error, CloudErrc::Unavailable) << url;
@@ -77,8 +80,11 @@ TEST_F(RestCloudTest, RefusesAddressesOtherThanHttpsOrLoopback) {
 
 TEST_F(RestCloudTest, ServerAndNetworkFailuresFailTheCall) {
     const std::pair<std::function<void(httplib::Response&)>, const char*> cases[] = {
-        {[](httplib::Response& res) { res.set_content("<html>proxy error</html>", "text/html"); }, "unreadable"},
-        {[](httplib::Response& res) { res.set_content(R"({"id": "short", "token": "x"})", "application/json"); },
+        {[](httplib::Response& res) { res.set_content("<html>proxy error</html>", "text/html"); },
+         "unreadable"},
+        {[](httplib::Response& res) {
+             res.set_content(R"({"id": "short", "token": "x"})", "application/json");
+         },
          "unreadable"},
         {[](httplib::Response& res) {
              res.status = 500;
@@ -116,7 +122,9 @@ TEST_F(RestCloudTest, EscapesKeysAndSendsTheTokenOnlyAsAHeader) {
     RestCloudService cloud(queue, server.url() + "/", 2);
     ASSERT_TRUE(signIn(cloud).succeeded());
     EXPECT_EQ(cloud.currentAccountId(), kId);
-    CloudResult r = await(queue, [&](CloudCallback d) { cloud.read({"VANTREK", kId, "a b?#%"}, &target, d); });
+    CloudResult r = await(queue, [&](CloudCallback d) {
+        cloud.read({"VANTREK", kId, "a b?#%"}, &target, d);
+    });
     ASSERT_TRUE(r.succeeded()) << r.message;
     EXPECT_EQ(r.value, CloudValue(5));
     EXPECT_EQ(server.m_lastPath, std::string("/v1/tree/VANTREK/") + kId + "/a b?#%"); // decoded by the server

@@ -14,9 +14,11 @@ class ScriptedCloudTest : public ::testing::Test {
 protected:
     // An account signed in, and the path of its node.
     CloudPath signedIn() {
-        EXPECT_TRUE(await(queue, [&](CloudCallback d) { cloud.createAccount("p@example.org", "secret1", &target, d); })
-                        .succeeded());
-        CloudResult in = await(queue, [&](CloudCallback d) { cloud.signIn("p@example.org", "secret1", &target, d); });
+        EXPECT_TRUE(await(queue, [&](CloudCallback d) {
+                        cloud.createAccount("p@example.org", "secret1", &target, d);
+                    }).succeeded());
+        CloudResult in =
+            await(queue, [&](CloudCallback d) { cloud.signIn("p@example.org", "secret1", &target, d); });
         EXPECT_TRUE(in.succeeded());
         return {"VANTREK", in.accountId};
     }
@@ -67,8 +69,9 @@ TEST_F(ScriptedCloudTest, HeldCompletionsComeWhenReleasedInAnyOrder) {
 }
 
 TEST_F(ScriptedCloudTest, AHeldSignInTakesEffectOnlyWhenReleased) {
-    ASSERT_TRUE(await(queue, [&](CloudCallback d) { cloud.createAccount("p@example.org", "secret1", &target, d); })
-                    .succeeded());
+    ASSERT_TRUE(await(queue, [&](CloudCallback d) {
+                    cloud.createAccount("p@example.org", "secret1", &target, d);
+                }).succeeded());
     cloud.script(Call::SignIn, Answer::Hold);
     cloud.script(Call::SignIn, Answer::Never);
     bool heard = false;
@@ -87,13 +90,15 @@ TEST_F(ScriptedCloudTest, AHeldSignInTakesEffectOnlyWhenReleased) {
 
 TEST_F(ScriptedCloudTest, ResetMailsCarryAWorkingLink) {
     signedIn();
-    ASSERT_TRUE(
-        await(queue, [&](CloudCallback d) { cloud.sendPasswordReset("p@example.org", &target, d); }).succeeded());
+    ASSERT_TRUE(await(queue, [&](CloudCallback d) {
+                    cloud.sendPasswordReset("p@example.org", &target, d);
+                }).succeeded());
     ASSERT_EQ(cloud.mails().size(), 1u);
     const std::string& body = cloud.mails()[0].body;
     auto at = body.find("?token=") + 7;
     std::string token = body.substr(at, body.find('\n', at) - at);
     EXPECT_TRUE(cloud.host().resetPassword(token, "newsecret").ok());
-    EXPECT_EQ(await(queue, [&](CloudCallback d) { cloud.sendPasswordReset("q@example.org", &target, d); }).error,
-              CloudErrc::NotFound);
+    EXPECT_EQ(
+        await(queue, [&](CloudCallback d) { cloud.sendPasswordReset("q@example.org", &target, d); }).error,
+        CloudErrc::NotFound);
 }

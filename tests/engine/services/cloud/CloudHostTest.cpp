@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/services/cloud/CloudHost.h"
+#include "engine/core/Log.h"
 #include "engine/services/cloud/SqliteCloudStore.h"
 #include "tests/engine/services/cloud/TempDir.h"
 
@@ -32,7 +32,8 @@ protected:
     std::string lastResetToken() const {
         std::smatch m;
         EXPECT_FALSE(m_mails.empty());
-        if (m_mails.empty() || !std::regex_search(m_mails.back().body, m, std::regex(R"(\?token=([A-Za-z0-9_-]+))")))
+        if (m_mails.empty() ||
+            !std::regex_search(m_mails.back().body, m, std::regex(R"(\?token=([A-Za-z0-9_-]+))")))
             return {};
         return m[1];
     }
@@ -120,8 +121,8 @@ TEST_F(CloudHostTest, NoSecretReachesTheStoreOrTheLogInClear) {
     std::string logged;
     for (const auto& line : Log::instance().captured())
         logged += line.text + "\n";
-    for (const std::string& secret : {std::string("PlainSecret77"), std::string("OtherSecret88"), session.value.token,
-                                      reset}) {
+    for (const std::string& secret :
+         {std::string("PlainSecret77"), std::string("OtherSecret88"), session.value.token, reset}) {
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
         EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
     }

@@ -9,10 +9,12 @@ using namespace engine;
 
 TEST(CloudRules, EmailAddresses) {
     const std::pair<const char*, bool> cases[] = {
-        {"a@b.c", true},        {"Player.One+tag@Example.org", true}, {"", false},
-        {"plain", false},       {"@b.c", false},                      {"a@", false},
-        {"a@b", false},         {"a@@b.c", false},                    {"a@b@c.d", false},
-        {"a.b@c", false},       {"a\n@b.c", false},                   {"a@b.c\r\nBcc: x@y.z", false},
+        {"a@b.c", true},     {"Player.One+tag@Example.org", true},
+        {"", false},         {"plain", false},
+        {"@b.c", false},     {"a@", false},
+        {"a@b", false},      {"a@@b.c", false},
+        {"a@b@c.d", false},  {"a.b@c", false},
+        {"a\n@b.c", false},  {"a@b.c\r\nBcc: x@y.z", false},
         {"\xff@b.c", false},
     };
     for (auto [email, ok] : cases)
@@ -22,8 +24,14 @@ TEST(CloudRules, EmailAddresses) {
 
 TEST(CloudRules, PasswordsCountCharactersNotBytes) {
     const std::pair<const char*, bool> cases[] = {
-        {"12345", false}, {"123456", true}, {"ああああああ", true}, {"あああああ", false}, {"abcde\xff", false},
-        {"\xc0\xaf" "bcdef", false}, // an overlong "/"
+        {"12345", false},
+        {"123456", true},
+        {"ああああああ", true},
+        {"あああああ", false},
+        {"abcde\xff", false},
+        {"\xc0\xaf"
+         "bcdef",
+         false}, // an overlong "/"
     };
     for (auto [password, ok] : cases)
         EXPECT_EQ(cloud::checkPassword(password).ok(), ok) << password;

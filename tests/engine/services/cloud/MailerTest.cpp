@@ -107,7 +107,8 @@ TEST(Mailer, WritesTheOutboxForItsOwnerOnly) {
     std::ifstream in(file);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find("To: <player@example.org>\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\n\r\nline one\r\nhttp://127.0.0.1/reset?token=abc\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n\r\nline one\r\nhttp://127.0.0.1/reset?token=abc\r\n"), std::string::npos)
+        << text;
 }
 
 TEST(Mailer, SendsOverSmtpWhenAServerIsSet) {
@@ -120,8 +121,8 @@ TEST(Mailer, SendsOverSmtpWhenAServerIsSet) {
     ASSERT_TRUE(sent.ok()) << sent.message;
     EXPECT_NE(sent.value.find("127.0.0.1"), std::string::npos);
     const std::string& said = smtp.finish();
-    for (const char* part : {"MAIL FROM:<vantrek-cloud@localhost.localdomain>", "RCPT TO:<player@example.org>",
-                             "\r\nhttp://127.0.0.1/reset?token=abc\r\n"})
+    for (const char* part : {"MAIL FROM:<vantrek-cloud@localhost.localdomain>",
+                             "RCPT TO:<player@example.org>", "\r\nhttp://127.0.0.1/reset?token=abc\r\n"})
         EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
     EXPECT_FALSE(std::filesystem::exists(settings.outbox));
 }

@@ -1,5 +1,5 @@
-#include "engine/services/Sqlite.h"
 #include "engine/services/cloud/SqliteCloudStore.h"
+#include "engine/services/Sqlite.h"
 #include "tests/engine/services/cloud/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,9 @@ TEST(SqliteCloudStore, LeavesFilesThatAreNoCloudStoreUntouched) {
     auto text = dir.path() / "text.sqlite3";
     std::ofstream(text) << "a note, not a database\n";
 
-    for (const auto& [file, fragment] : {std::pair{foreign, "not a cloud store"}, std::pair{later, "version (99)"},
-                                         std::pair{text, "not a database"}}) {
+    for (const auto& [file, fragment] :
+         {std::pair{foreign, "not a cloud store"}, std::pair{later, "version (99)"},
+          std::pair{text, "not a database"}}) {
         std::string before = bytesOf(file);
         std::shared_ptr<SqliteCloudStore> store;
         Status s = SqliteCloudStore::open(file, store);
