@@ -27,30 +27,6 @@ using httplib::Request;
 using httplib::Response;
 
 namespace {
-int statusOf(CloudErrc code) {
-    switch (code) {
-    case CloudErrc::None:
-        return 200;
-    case CloudErrc::Invalid:
-        return 400;
-    case CloudErrc::Unauthorized:
-        return 401;
-    case CloudErrc::Forbidden:
-        return 403;
-    case CloudErrc::NotFound:
-        return 404;
-    case CloudErrc::Conflict:
-        return 409;
-    case CloudErrc::TooLarge:
-        return 413;
-    case CloudErrc::TooManyAttempts:
-        return 429;
-    case CloudErrc::Unavailable:
-        break;
-    }
-    return 503;
-}
-
 void sendJson(Response& res, int status, const CloudValue& body) {
     res.status = status;
     res.set_content(engine::cloud::toJson(body), "application/json");
@@ -66,7 +42,7 @@ template <class T> bool failed(const CloudReply<T>& reply, Response& res) {
         return false;
     if (reply.code == CloudErrc::Unavailable)
         engine::logError("vantrek-cloud: " + reply.message);
-    sendError(res, statusOf(reply.code), reply.message);
+    sendError(res, engine::httpStatusOf(reply.code), reply.message);
     return true;
 }
 
@@ -291,7 +267,7 @@ void CloudServer::resetPassword(const Request& req, Response& res) {
         return it == form.end() ? std::string() : it->second;
     };
     auto reset = m_host->resetPassword(field("token"), field("password"));
-    res.status = statusOf(reset.code);
+    res.status = engine::httpStatusOf(reset.code);
     if (reset.ok())
         res.set_content(resetMessagePage("Password changed", "Sign in with the new password in the game."),
                         "text/html; charset=utf-8");

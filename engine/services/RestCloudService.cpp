@@ -11,27 +11,6 @@ namespace {
 // Records are at most 64 KiB as JSON; an answer far past that is no answer of ours.
 constexpr std::size_t kMaxAnswerBytes = 4 * cloud::kMaxBodyBytes;
 
-CloudErrc errorOfStatus(long status) {
-    switch (status) {
-    case 400:
-        return CloudErrc::Invalid;
-    case 401:
-        return CloudErrc::Unauthorized;
-    case 403:
-        return CloudErrc::Forbidden;
-    case 404:
-        return CloudErrc::NotFound;
-    case 409:
-        return CloudErrc::Conflict;
-    case 413:
-        return CloudErrc::TooLarge;
-    case 429:
-        return CloudErrc::TooManyAttempts;
-    default:
-        return CloudErrc::Unavailable;
-    }
-}
-
 // Keeps RFC 3986's unreserved characters and escapes every other byte.
 std::string escapeSegment(std::string_view key) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -124,7 +103,7 @@ CloudResult RestCloudService::perform(const Exchange& exchange, const Interpret&
     if (answer.status < 200 || answer.status > 299) {
         std::string message = "HTTP status " + std::to_string(answer.status) + serverSaid(body.value);
         logError(what + message);
-        return CloudResult::failed(errorOfStatus(answer.status), message);
+        return CloudResult::failed(cloudErrcOf(answer.status), message);
     }
     CloudResult result = CloudResult::of(body);
     if (body.ok() && interpret)

@@ -25,6 +25,22 @@ Status SqliteDatabase::open(const std::filesystem::path& path, Mode mode, Sqlite
     return Status::success();
 }
 
+Status SqliteDatabase::openWritable(const std::filesystem::path& path, int busyTimeoutMs,
+                                    SqliteDatabase& out) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return Status::failure("cannot open " + path.string() + ": not a regular file");
+    SqliteDatabase db;
+    if (auto s = open(path, Mode::ReadWriteCreate, db); !s)
+        return s;
+    if (db.isReadOnly())
+        return Status::failure("cannot open " + path.string() + " for writing");
+    db.setBusyTimeout(busyTimeoutMs);
+    out = std::move(db);
+    return Status::success();
+}
+
 bool SqliteDatabase::isReadOnly() const { return sqlite3_db_readonly(m_db.get(), "main") == 1; }
 
 Status SqliteDatabase::exec(std::string_view sql) {

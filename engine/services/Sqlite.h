@@ -21,6 +21,11 @@ public:
     enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
 
     [[nodiscard]] static Status open(const std::filesystem::path& path, Mode mode, SqliteDatabase& out);
+    // Opens or creates the file of a store that must be able to save:
+    // refused for a path that is no regular file and for a file that opens
+    // read-only, with the busy timeout set.
+    [[nodiscard]] static Status openWritable(const std::filesystem::path& path, int busyTimeoutMs,
+                                             SqliteDatabase& out);
 
     bool isOpen() const { return m_db != nullptr; }
     bool isReadOnly() const;

@@ -28,14 +28,6 @@ const std::vector<Column>& expectedColumns() {
 
 Status invalid(const std::string& why) { return Status::failure("not a valid preference store: " + why); }
 
-Status fileIsUsable(const std::filesystem::path& file) {
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return Status::failure("cannot open " + file.string() + ": not a regular file");
-    return Status::success();
-}
-
 // A stored row as the value its type names; fails for a value of another kind.
 Status decodeValue(const std::string& type, const SqliteStatement& row, PrefValue& out) {
     using Type = SqliteStatement::Type;
@@ -75,23 +67,17 @@ void bindValue(SqliteStatement& statement, const PrefValue& value) {
 } // namespace
 
 Status SqlitePrefStore::open(const std::filesystem::path& file, std::shared_ptr<SqlitePrefStore>& out) {
-    if (auto s = fileIsUsable(file); !s)
-        return s;
-    std::shared_ptr<SqlitePrefStore> store(new SqlitePrefStore());
-    if (auto s = SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate, store->m_db); !s)
-        return s;
     // A store we could read but never save would lose the player's progress.
-    const std::string notWritable = "cannot open " + file.string() + " for writing";
-    if (store->m_db.isReadOnly())
-        return Status::failure(notWritable);
-    store->m_db.setBusyTimeout(kBusyTimeoutMs);
+    std::shared_ptr<SqlitePrefStore> store(new SqlitePrefStore());
+    if (auto s = SqliteDatabase::openWritable(file, kBusyTimeoutMs, store->m_db); !s)
+        return s;
     for (auto step : {&SqlitePrefStore::prepareSchema, &SqlitePrefStore::loadRows})
         if (auto s = (store.get()->*step)(); !s)
             return Status::failure(file.string() + ": " + s.reason);
     // A folder that refuses the journal lets the file open for writing and
     // fails every save; find that out now.
     if (auto s = store->m_db.probeWrite(); !s)
-        return Status::failure(notWritable + " (" + s.reason + ")");
+        return Status::failure("cannot open " + file.string() + " for writing (" + s.reason + ")");
     out = std::move(store);
     return Status::success();
 }

@@ -20,6 +20,27 @@ enum class CloudErrc {
     Unavailable,     // the store or the server cannot be reached or used
 };
 
+// The HTTP status of each failure in the server's API, and back: one
+// table, so that server and client cannot drift apart. Unavailable is 503,
+// and any status not in the table reads as Unavailable.
+inline constexpr std::pair<CloudErrc, int> kCloudHttpStatuses[] = {
+    {CloudErrc::None, 200},      {CloudErrc::Invalid, 400},         {CloudErrc::Unauthorized, 401},
+    {CloudErrc::Forbidden, 403}, {CloudErrc::NotFound, 404},        {CloudErrc::Conflict, 409},
+    {CloudErrc::TooLarge, 413},  {CloudErrc::TooManyAttempts, 429}, {CloudErrc::Unavailable, 503},
+};
+inline int httpStatusOf(CloudErrc code) {
+    for (auto [c, status] : kCloudHttpStatuses)
+        if (c == code)
+            return status;
+    return 503;
+}
+inline CloudErrc cloudErrcOf(long status) {
+    for (auto [c, s] : kCloudHttpStatuses)
+        if (s == status && c != CloudErrc::None)
+            return c;
+    return CloudErrc::Unavailable;
+}
+
 // The outcome of one operation on the host side: a value, or a code and a
 // message for the log.
 template <class T = std::monostate> struct [[nodiscard]] CloudReply {

@@ -33,13 +33,6 @@ CloudStatus unavailable(const std::string& why) {
     return CloudStatus::failure(CloudErrc::Unavailable, "the cloud store failed: " + why);
 }
 
-Status fileIsUsable(const std::filesystem::path& file) {
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return Status::failure("cannot open " + file.string() + ": not a regular file");
-    return Status::success();
-}
 } // namespace
 
 struct SqliteCloudStore::Param {
@@ -50,14 +43,9 @@ struct SqliteCloudStore::Param {
 };
 
 Status SqliteCloudStore::open(const std::filesystem::path& file, std::shared_ptr<SqliteCloudStore>& out) {
-    if (auto s = fileIsUsable(file); !s)
-        return s;
     std::shared_ptr<SqliteCloudStore> store(new SqliteCloudStore());
-    if (auto s = SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate, store->m_db); !s)
+    if (auto s = SqliteDatabase::openWritable(file, kBusyTimeoutMs, store->m_db); !s)
         return s;
-    if (store->m_db.isReadOnly())
-        return Status::failure("cannot open " + file.string() + " for writing");
-    store->m_db.setBusyTimeout(kBusyTimeoutMs);
     if (auto s = store->prepareSchema(); !s)
         return Status::failure(file.string() + ": " + s.reason);
     out = std::move(store);
