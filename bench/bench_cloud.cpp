@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-const int kClients = std::getenv("CLIENTS") ? std::atoi(std::getenv("CLIENTS")) : 64;
+constexpr int kClients = 64;
 constexpr int kRounds = 10;
 
 // A backup record of the game's shape, about 6 KB as JSON.
@@ -61,35 +61,44 @@ double percentile(std::vector<double> values, double p) {
                            static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
-// One client's rounds; request latencies in milliseconds go to `latencies`.
-void clientRounds(int port, int client, const std::string& body, std::vector<double>& latencies,
-                  bool& failed) {
+// Request latencies in milliseconds, sign-ins apart from record calls.
+struct Latencies {
+    std::vector<double> signIn;
+    std::vector<double> record;
+    void add(const Latencies& other) {
+        signIn.insert(signIn.end(), other.signIn.begin(), other.signIn.end());
+        record.insert(record.end(), other.record.begin(), other.record.end());
+    }
+};
+
+// One client's rounds; the first failure, if any, goes to `failure`.
+void clientRounds(int port, int client, const std::string& body, Latencies& latencies, std::string& failure) {
     httplib::Client http("127.0.0.1", port);
+    // The game's own time limit: an answer within it is an answer.
+    http.set_read_timeout(std::chrono::seconds(30));
     std::string credentials =
         R"({"email": "c)" + std::to_string(client) + R"(@example.org", "password": "secret1"})";
-    auto timed = [&](auto&& request) {
+    auto timed = [&](std::vector<double>& into, auto&& request) {
         auto start = std::chrono::steady_clock::now();
         auto res = request();
-        latencies.push_back(
+        into.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (!res || res->status >= 300) {
-            if (!failed)
-                std::fprintf(stderr, "request failed: %s\n",
-                             res ? std::to_string(res->status).c_str()
-                                 : httplib::to_string(res.error()).c_str());
-            failed = true;
-        }
+        if (!res && failure.empty())
+            failure = "no answer: " + httplib::to_string(res.error());
+        else if (res && res->status >= 300 && failure.empty())
+            failure = "HTTP status " + std::to_string(res->status);
         return res;
     };
-    for (int round = 0; round < kRounds && !failed; ++round) {
-        auto session = timed([&] { return http.Post("/v1/sessions", credentials, "application/json"); });
-        if (failed)
+    for (int round = 0; round < kRounds && failure.empty(); ++round) {
+        auto session = timed(latencies.signIn,
+                             [&] { return http.Post("/v1/sessions", credentials, "application/json"); });
+        if (!failure.empty())
             return;
         auto answer = cloud::parseJson(session->body).value;
         std::string node = "/v1/tree/VANTREK/" + *answer.child("id").asText();
         httplib::Headers auth{{"Authorization", "Bearer " + *answer.child("token").asText()}};
-        timed([&] { return http.Put(node.c_str(), auth, body, "application/json"); });
-        timed([&] { return http.Get(node.c_str(), auth); });
+        timed(latencies.record, [&] { return http.Put(node.c_str(), auth, body, "application/json"); });
+        timed(latencies.record, [&] { return http.Get(node.c_str(), auth); });
     }
 }
 
@@ -120,33 +129,34 @@ void BM_ServerSignInReplaceRead(benchmark::State& state) {
     std::thread serving([&] { server.listen(host); });
     std::string body = cloud::toJson(CloudValue::Map{{"value", record()}});
 
-    std::vector<double> all;
-    bool failed = false;
+    Latencies all;
+    std::string failure;
     for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(kClients);
-        std::vector<char> failures(kClients, 0);
+        std::vector<Latencies> latencies(kClients);
+        std::vector<std::string> failures(kClients);
         std::vector<std::thread> clients;
         for (int c = 0; c < kClients; ++c)
-            clients.emplace_back([&, c] {
-                bool f = false;
-                clientRounds(server.port(), c, body, latencies[c], f);
-                failures[c] = f;
-            });
+            clients.emplace_back([&, c] { clientRounds(server.port(), c, body, latencies[c], failures[c]); });
         for (auto& t : clients)
             t.join();
         for (int c = 0; c < kClients; ++c) {
-            all.insert(all.end(), latencies[c].begin(), latencies[c].end());
-            failed = failed || failures[c];
+            all.add(latencies[c]);
+            if (failure.empty())
+                failure = failures[c];
         }
     }
     server.stop();
     serving.join();
-    if (failed)
-        state.SkipWithError("a request failed");
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+    std::vector<double> every = all.signIn;
+    every.insert(every.end(), all.record.begin(), all.record.end());
     state.counters["requests/s"] =
-        benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kIsRate);
-    state.counters["p50_ms"] = percentile(all, 0.50);
-    state.counters["p99_ms"] = percentile(all, 0.99);
+        benchmark::Counter(static_cast<double>(every.size()), benchmark::Counter::kIsRate);
+    state.counters["p50_ms"] = percentile(every, 0.50);
+    state.counters["p99_ms"] = percentile(every, 0.99);
+    state.counters["p99_signin_ms"] = percentile(all.signIn, 0.99);
+    state.counters["p99_record_ms"] = percentile(all.record, 0.99);
     state.counters["record_bytes"] = static_cast<double>(body.size());
     Log::instance().setEchoToStderr(true);
 }

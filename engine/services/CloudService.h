@@ -40,7 +40,8 @@ using CloudCallback = std::function<void(const CloudResult&)>;
 // or cancelled — through the main-loop queue, never inside the call, and
 // is dropped when `target` is gone by then. The service's own state (the
 // current account) changes on the main loop with the completion, also when
-// the target is gone.
+// the target is gone. Calls started without waiting for one another may run
+// and complete in any order.
 //
 // Record calls use the signed-in account's node only: a path of
 // cloud::kRoot, that account's id, then keys. Anything else fails.

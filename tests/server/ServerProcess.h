@@ -80,7 +80,7 @@ private:
         ASSERT_TRUE(got) << "vantrek-cloud did not start: " << log();
         std::smatch m;
         std::string text = line;
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(http://127\.0\.0\.1:(\d+))"))) << text;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(https?://127\.0\.0\.1:(\d+))"))) << text;
         m_url = m[0];
         m_port = std::stoi(m[1]);
     }

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-unsigned hashSlots() { return std::clamp(std::thread::hardware_concurrency(), 1u, 256u); }
+// argon2id is bound by memory bandwidth: on a 15-core machine four hashes at
+// once get 15 a second and fifteen at once 17, at almost four times the memory.
+unsigned hashSlots() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 std::string accountSubject(const std::string& email) { return "account:" + email; }
 

@@ -80,7 +80,7 @@ private:
     Mailer m_mailer;
     // Each argon2id run takes its memory limit (64 MiB by default): bounding
     // how many run at once bounds the memory a burst of sign-ins can take.
-    std::counting_semaphore<256> m_hashSlots;
+    std::counting_semaphore<4> m_hashSlots;
 };
 
 } // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/services/cloud/CloudSecrets.h"
 
+#include "engine/services/cloud/CloudRules.h"
+
 #include <sodium.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -56,7 +59,7 @@ std::string newAccountId() {
     ensureSodium();
     static constexpr std::string_view kAlphabet =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string id(28, ' ');
+    std::string id(kAccountIdLength, ' ');
     for (char& c : id)
         c = kAlphabet[randombytes_uniform(static_cast<std::uint32_t>(kAlphabet.size()))];
     return id;
