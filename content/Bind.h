@@ -12,6 +12,8 @@
 
 // The scene's one way to bind a control to a handler of a component:
 //   onClick(button, screen, &CanvasGame::ButtonChara);
+//   onPress(button, item, &CanvasItem::ButtonItemAttackAddPushDown); // and onRelease
+
 //   onValueChanged(toggle, screen, &CanvasGame::ToggleFastBattle);
 //   onValueChanged(slider, config, &CanvasConfig::SetBGM); // takes the float
 // A handler may take the event's value or nothing. The binding holds a
@@ -50,13 +52,13 @@ template <class C, class Handler> void onValueChanged(engine::Slider& slider, C&
     detail::bind(slider.onValueChanged, component, handler);
 }
 
-// A return button that only hides its panel, for a dialog that has no
-// component of its own yet.
-inline void onClickHide(engine::Button& button, engine::GameObject& panel) {
-    button.onClick.add([target = engine::Handle<engine::GameObject>(panel)] {
-        if (engine::GameObject* o = target.get())
-            o->setActive(false);
-    });
+// Press-and-hold: the pointer going down on the button and coming up again.
+template <class C, class Handler> void onPress(engine::Button& button, C& component, Handler handler) {
+    detail::bind(button.onPress, component, handler);
+}
+
+template <class C, class Handler> void onRelease(engine::Button& button, C& component, Handler handler) {
+    detail::bind(button.onRelease, component, handler);
 }
 
 } // namespace content

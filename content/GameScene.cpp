@@ -1,17 +1,24 @@
 #include "content/GameScene.h"
 
+#include "content/ConfigScreen.h"
 #include "content/Controller.h"
 #include "content/ErrorScreen.h"
 #include "content/HouchiExpDialog.h"
+#include "content/HowToPlayDialog.h"
+#include "content/ItemDialog.h"
 #include "content/LoginBonusCard.h"
 #include "content/LoseDialog.h"
 #include "content/MainScreen.h"
+#include "content/MapScreen.h"
+#include "content/MedalScreen.h"
+#include "content/ThanksDialog.h"
 #include "content/TitleScreen.h"
 #include "content/TutorialOverlay.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
+#include "game/menus/CanvasConfig.h"
 
 namespace content {
 
@@ -43,13 +50,26 @@ void buildGameScene(engine::Scene& scene) {
     // Tap effects are the controller's children and siblings draw in order:
     // over the main screen, beneath the dialogs and the title.
     controller.object->setAsLastSibling();
+    // The menus, with the dialogs the settings open above the settings.
+    ItemDialog item = buildItemDialog(scene, gm);
+    MedalScreen medals = buildMedalScreen(scene, gm);
+    MapScreen map = buildMapScreen(scene, gm);
+    ConfigScreen config = buildConfigScreen(scene, gm, *main.canvasGame);
+    HowToPlayDialog howToPlay = buildHowToPlayDialog(scene);
+    ThanksDialog thanks = buildThanksDialog(scene);
     LoseDialog lose = buildLoseDialog(scene);
     TutorialOverlay tutorial = buildTutorialOverlay(scene, *main.component);
-    LoginBonusCard loginBonus = buildLoginBonusCard(scene);
-    HouchiExpDialog houchiExp = buildHouchiExpDialog(scene);
+    LoginBonusCard loginBonus = buildLoginBonusCard(scene, gm);
+    HouchiExpDialog houchiExp = buildHouchiExpDialog(scene, gm);
     buildTitleScreen(scene, *controller.object, *main.canvasGame);
     ErrorScreen error = buildErrorScreen(scene);
 
+    main.component->canvasItem = item.canvasItem;
+    main.component->canvasJisseki = medals.canvasJisseki;
+    main.component->canvasMap = map.canvasMap;
+    main.component->canvasConfig = config.canvasConfig;
+    config.component->canvasHowToPlay = howToPlay.canvasHowToPlay;
+    config.component->canvasThanks = thanks.canvasThanks;
     giveMainScreen(gm, main);
     gm.canvasLose = lose.canvasLose;
     gm.canvasTutorial = tutorial.canvasTutorial;

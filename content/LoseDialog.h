@@ -5,8 +5,8 @@
 
 namespace content {
 
-// The lost-battle dialog "CanvasLose", hidden at load; the controller shows
-// it after a lost boss battle and its return button hides it.
+// The lost-battle dialog "CanvasLose" with CanvasLose, hidden at load; the
+// controller shows it after a lost boss battle and its return button hides it.
 struct LoseDialog {
     engine::GameObject* canvasLose = nullptr;
 };

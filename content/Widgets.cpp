@@ -5,6 +5,8 @@
 #include "engine/media/Animator.h"
 #include "engine/media/Sprites.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayout.h"
 
 #include <algorithm>
 
@@ -67,12 +69,48 @@ engine::GameObject& text(engine::GameObject& parent, std::string name, engine::V
     return o;
 }
 
+engine::GameObject& inkText(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                            std::string content, int fontSize) {
+    engine::GameObject& o = rect(parent, std::move(name), size, at);
+    addText(o, std::move(content), fontSize, colors::ink);
+    return o;
+}
+
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                        std::string label) {
     engine::GameObject& o = rect(parent, std::move(name), size, at);
     addImage(o, colors::button, {}, Taps::Take);
     text(o, "Text", size, {}, std::move(label), 40);
     return o.addComponent<engine::Button>();
+}
+
+engine::Slider& slider(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                       float min, float max, float value) {
+    engine::GameObject& o = rect(parent, std::move(name), size, at);
+    addImage(o, colors::white, "Images/UI/slider_back", Taps::Take);
+    engine::GameObject& fill = rect(o, "Fill", {0, 0});
+    fill.setAnchors({0, 0}, {0, 1});
+    addImage(fill, colors::white, "Images/UI/slider_fill");
+    engine::GameObject& handle = rect(o, "Handle", {size.y + 20, size.y + 20});
+    addImage(handle, colors::white, "Images/UI/slider_knob");
+    auto& s = o.addComponent<engine::Slider>();
+    s.setRange(min, max);
+    s.setValueWithoutNotify(value);
+    s.setFillRect(&fill);
+    s.setHandleRect(&handle);
+    return s;
+}
+
+engine::GameObject& scrollList(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 at,
+                               float spacing) {
+    engine::GameObject& view = rect(parent, "ScrollView", size, at);
+    addImage(view, colors::clear, {}, Taps::Take);
+    engine::GameObject& content = rect(view, "Content", {0, 0});
+    content.setAnchors({0, 1}, {1, 1});
+    content.setPivot({0.5f, 1});
+    content.addComponent<engine::VerticalLayout>().setSpacing(spacing);
+    view.addComponent<engine::ScrollRect>().setContent(&content);
+    return content;
 }
 
 engine::GameObject& dialog(engine::Scene& scene, std::string name) {

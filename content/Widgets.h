@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -25,6 +26,7 @@ constexpr engine::Color panel{0.08f, 0.09f, 0.14f, 1};
 constexpr engine::Color frame{0.18f, 0.2f, 0.3f, 1};
 constexpr engine::Color button{0.32f, 0.42f, 0.7f, 1};
 constexpr engine::Color accent{0.95f, 0.75f, 0.25f, 1};
+constexpr engine::Color ink{0.25f, 0.2f, 0.15f, 1}; // lettering on light frames
 } // namespace colors
 
 // Whether an image takes taps: guards and controls do, decoration does not.
@@ -50,9 +52,21 @@ engine::GameObject& image(engine::GameObject& parent, std::string name, engine::
                           engine::Color color, std::string_view sprite = {});
 engine::GameObject& text(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                          std::string content, int fontSize = 44, Backdrop backdrop = Backdrop::Panel);
+// Dark lettering, for light frames.
+engine::GameObject& inkText(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                            std::string content, int fontSize);
 // A button with a label child "Text".
 engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                        std::string label);
+
+// A slider over [min, max] at value, with a "Fill" and a "Handle" that
+// follow it; the slider's own image takes the taps.
+engine::Slider& slider(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                       float min, float max, float value);
+
+// A scroll list "ScrollView" of that size (its image takes the drags) whose
+// "Content" stacks its rows top-down; returns the content.
+engine::GameObject& scrollList(engine::GameObject& parent, engine::Vec2 size, engine::Vec2 at, float spacing);
 
 // A full-screen canvas, hidden at load, whose backdrop keeps taps from the
 // screens beneath.

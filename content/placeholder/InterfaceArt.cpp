@@ -171,6 +171,66 @@ PixelCanvas check() {
     return c;
 }
 
+// A dirt road seen from above, optionally ending in an arrow onwards.
+PixelCanvas road(bool arrow) {
+    PixelCanvas c(arrow ? 150 : 128, 20);
+    Rgba dirt{190, 150, 100, 255};
+    float length = arrow ? 124 : 128;
+    c.fillRoundedRect(0, 2, length, 16, 6, shade(dirt, 0.75f));
+    c.fillRoundedRect(2, 5, length - 4, 10, 4, dirt);
+    if (arrow)
+        c.fillTriangle(118, 0, 150, 10, 118, 20, {230, 80, 40, 255});
+    return c;
+}
+
+// Two crossed swords on a red disc.
+PixelCanvas battleToken() {
+    PixelCanvas c(64, 64);
+    c.fillEllipse(32, 32, 29, 29, {120, 20, 30, 255});
+    c.fillEllipse(32, 32, 25, 25, {220, 50, 50, 255});
+    Rgba steel{235, 235, 245, 255};
+    c.fillTriangle(14, 12, 18, 10, 50, 48, steel);
+    c.fillTriangle(14, 12, 48, 52, 50, 48, steel);
+    c.fillTriangle(50, 12, 46, 10, 14, 48, steel);
+    c.fillTriangle(50, 12, 16, 52, 14, 48, steel);
+    c.fillRect(10, 44, 14, 5, gold);
+    c.fillRect(40, 44, 14, 5, gold);
+    return c;
+}
+
+// Parchment.
+PixelCanvas mapBack() {
+    PixelCanvas c(125, 195);
+    c.verticalGradient({245, 230, 195, 255}, {225, 205, 160, 255});
+    c.fillRect(0, 0, 125, 4, {170, 130, 80, 255});
+    c.fillRect(0, 191, 125, 4, {170, 130, 80, 255});
+    return c;
+}
+
+PixelCanvas clearMark() {
+    PixelCanvas c(120, 70);
+    Rgba red{220, 40, 50, 255};
+    c.fillRoundedRect(0, 0, 120, 70, 14, red);
+    c.fillRoundedRect(5, 5, 110, 60, 10, {255, 245, 235, 255});
+    BitmapFont::drawCentred(c, "CLEAR", 60, 36, 100, 4, red);
+    return c;
+}
+
+PixelCanvas sliderTrack(Rgba fill) {
+    PixelCanvas c(128, 16);
+    c.fillRoundedRect(0, 0, 128, 16, 8, shade(fill, 0.6f));
+    c.fillRoundedRect(2, 2, 124, 12, 6, fill);
+    return c;
+}
+
+PixelCanvas sliderKnob() {
+    PixelCanvas c(48, 48);
+    c.fillEllipse(24, 25, 22, 22, {60, 60, 80, 255});
+    c.fillEllipse(24, 23, 20, 20, white);
+    c.fillEllipse(19, 17, 7, 5, {255, 255, 255, 200});
+    return c;
+}
+
 using Drawer = std::function<PixelCanvas()>;
 
 const std::map<std::string, Drawer, std::less<>>& drawers() {
@@ -246,6 +306,20 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              return banner(110, 25, {230, 60, 60, 255}, "STAGE 100", white);
          }},
         {"effect_tap", [] { return ring(white); }},
+        {"road", [] { return road(false); }},
+        {"road_to", [] { return road(true); }},
+        {"battle_token", battleToken},
+        {"map_back", mapBack},
+        {"medal_clear", clearMark},
+        {"UI/slider_back",
+         [] {
+             return sliderTrack({70, 70, 90, 255});
+         }},
+        {"UI/slider_fill",
+         [] {
+             return sliderTrack({80, 170, 240, 255});
+         }},
+        {"UI/slider_knob", sliderKnob},
         {"hand", hand},
         {"msgbox",
          [] {

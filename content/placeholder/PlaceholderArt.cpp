@@ -131,7 +131,18 @@ std::vector<std::string> PlaceholderArt::fixedPaths() {
                                   "stage100",
                                   "effect_tap",
                                   "hand",
-                                  "msgbox"})
+                                  "msgbox",
+                                  "road",
+                                  "road_to",
+                                  "battle_token",
+                                  "map_back",
+                                  "medal_clear",
+                                  "UI/frame",
+                                  "UI/frame_dark",
+                                  "UI/msgbox",
+                                  "UI/slider_back",
+                                  "UI/slider_fill",
+                                  "UI/slider_knob"})
         add(name);
     return out;
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,15 +20,45 @@ namespace engine {
 namespace {
 using Args = std::vector<std::string>;
 
-void press(ScriptRunner& r, const Args& a) {
-    GameObject* o = r.target(a, "press TARGET");
+// The control the one-argument target names; null, with an error line
+// printed, when it is not there or is no control.
+Selectable* controlOf(ScriptRunner& r, const Args& target, std::string_view command, std::string_view usage) {
+    GameObject* o = r.target(target, usage);
     if (!o)
-        return;
+        return nullptr;
     auto* control = o->getComponent<Selectable>();
     if (!control)
-        return r.printError("press: " + a[0] + " is no control");
+        r.printError(std::string(command) + ": " + target[0] + " is no control");
+    return control;
+}
+
+void press(ScriptRunner& r, const Args& a) {
+    Selectable* control = controlOf(r, a, "press", "press TARGET");
+    if (!control)
+        return;
     if (Status s = UiSystem::of(r.engine()).router().click(*control); !s)
         r.printError("press: " + s.reason);
+}
+
+// A finger kept on the control for that much simulated time, then lifted;
+// the lift clicks, as a real one over the control does.
+void hold(ScriptRunner& r, const Args& a) {
+    constexpr std::string_view usage = "hold TARGET SECONDS";
+    double seconds = 0;
+    if (!r.expectArgs(a, 2, usage))
+        return;
+    if (Status s = ScriptRunner::parseSeconds(a[1], seconds); !s)
+        return r.printError("hold: " + s.reason);
+    Selectable* control = controlOf(r, {a[0]}, "hold", usage);
+    if (!control)
+        return;
+    EventRouter& router = UiSystem::of(r.engine()).router();
+    if (Status s = router.hold(*control); !s)
+        return r.printError("hold: " + s.reason);
+    Handle<Selectable> held(control);
+    r.wait(seconds);
+    if (Selectable* still = held.get())
+        router.release(*still);
 }
 
 bool parseCoordinate(const std::string& text, float& out) {
@@ -64,6 +95,7 @@ void text(ScriptRunner& r, const Args& a) {
 void addUiCommands(ScriptRunner& runner) {
     UiSystem::of(runner.engine());
     runner.setCommand("press", press);
+    runner.setCommand("hold", hold);
     runner.setCommand("tap", tap);
     runner.setCommand("text", text);
 }

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+// Whether an address may go to the browser: http: or https: (any letter
+// case) and no control characters. Anything else could start a local
+// program or smuggle a second argument.
+[[nodiscard]] Status checkWebAddress(std::string_view url);
+
 // What the operating system offers the game: the browser and the version.
 // Loading the first scene again is Engine::requestReload.
 class SystemService {
@@ -18,11 +23,14 @@ public:
     virtual std::string versionString() const = 0;
 };
 
-// Records the addresses asked for; for headless runs and tests.
+// Records the addresses it would open; for headless runs and tests. It
+// refuses what the desktop one refuses.
 class ScriptedSystemService final : public SystemService {
 public:
     explicit ScriptedSystemService(std::string version = "0.0.0") : m_version(std::move(version)) {}
     Status openUrl(std::string_view url) override {
+        if (Status s = checkWebAddress(url); !s)
+            return s;
         m_opened.emplace_back(url);
         return Status::success();
     }

@@ -190,14 +190,24 @@ void EventRouter::releaseAll() {
     for (auto& [id, press] : presses)
         if (Selectable* c = press.control.get())
             send(*c, [finger = id, last = press.last](Selectable& s) { s.pointerUp({finger, last, {}}); });
+    auto held = std::move(m_held);
+    m_held.clear();
+    for (const auto& handle : held)
+        if (Selectable* c = handle.get())
+            send(*c, [](Selectable& s) { s.pointerUp(scriptedEvent(s)); });
 }
 
 void EventRouter::reset() {
     m_presses.clear();
+    m_held.clear();
     m_focused.reset();
 }
 
-Status EventRouter::click(Selectable& control) {
+PointerEvent EventRouter::scriptedEvent(const Selectable& control) {
+    return {-1, worldBounds(control.gameObject()).center(), {}};
+}
+
+Status EventRouter::pressDown(Selectable& control) {
     std::string path = control.gameObject().path();
     if (!control.gameObject().activeInHierarchy())
         return Status::failure(path + " is not shown");
@@ -207,16 +217,43 @@ Status EventRouter::click(Selectable& control) {
         return Status::failure(path + " is not interactable");
     if (&control != m_focused.get())
         changeFocus(nullptr);
+    send(control, [](Selectable& s) { s.pointerDown(scriptedEvent(s)); });
+    return Status::success();
+}
+
+void EventRouter::liftUp(Selectable& control) {
     Handle<Selectable> alive(control);
-    PointerEvent e{-1, worldBounds(control.gameObject()).center(), {}};
-    send(control, [&](Selectable& s) { s.pointerDown(e); });
-    if (alive)
-        send(control, [&](Selectable& s) { s.pointerUp(e); });
+    send(control, [](Selectable& s) { s.pointerUp(scriptedEvent(s)); });
     if (alive && control.acceptsInput())
-        send(control, [&](Selectable& s) { s.pointerClick(e); });
+        send(control, [](Selectable& s) { s.pointerClick(scriptedEvent(s)); });
     if (auto* field = dynamic_cast<InputField*>(alive.get()); field && field->isFocused())
         changeFocus(field);
+}
+
+Status EventRouter::click(Selectable& control) {
+    Handle<Selectable> alive(control);
+    if (Status s = pressDown(control); !s)
+        return s;
+    if (Selectable* c = alive.get())
+        liftUp(*c);
     return Status::success();
+}
+
+Status EventRouter::hold(Selectable& control) {
+    Handle<Selectable> alive(control);
+    if (Status s = pressDown(control); !s)
+        return s;
+    if (alive)
+        m_held.push_back(alive);
+    return Status::success();
+}
+
+void EventRouter::release(Selectable& control) {
+    auto it = std::find(m_held.begin(), m_held.end(), Handle<Selectable>(control));
+    if (it == m_held.end())
+        return;
+    m_held.erase(it);
+    liftUp(control);
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class Graphic;
 class InputField;
+struct PointerEvent;
 class Scene;
 class ScrollRect;
 class Selectable;
@@ -37,6 +38,12 @@ public:
     // hit-test: down, up and click in one go. Fails when the control is not
     // shown, not enabled or not interactable.
     Status click(Selectable& control);
+    // The same press, kept down until release(): a finger held on the
+    // control (press-and-hold). A pause lets it go like any other press.
+    Status hold(Selectable& control);
+    // Up, then the click while the control still takes input; nothing when
+    // the press was already let go.
+    void release(Selectable& control);
 
     InputField* focused() const;
 
@@ -63,8 +70,14 @@ private:
     void moved(int id, Press& press, Vec2 world);
     void ended(Scene& scene, int id, Vec2 world, Release release);
     void changeFocus(InputField* field);
+    // A scripted press (click or hold): checked, then down; then up and
+    // the click. Positions are the control's centre.
+    Status pressDown(Selectable& control);
+    void liftUp(Selectable& control);
+    static PointerEvent scriptedEvent(const Selectable& control);
 
     std::map<int, Press> m_presses;
+    std::vector<Handle<Selectable>> m_held; // by hold(), not by a finger
     Handle<InputField> m_focused;
 };
 

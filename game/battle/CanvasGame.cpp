@@ -3,15 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/OpenedScreens.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/SharedAudio.h"
 #include "game/data/CmnChara.h"
-#include "game/data/CmnSound.h"
 #include "game/data/StoredValues.h"
 
 #include <string_view>
@@ -71,10 +71,8 @@ void CanvasGame::removeHint() {
 // The screens opened here play under quieter music and their returns
 // restore it. A screen not in the scene has no return, so the music stays.
 void CanvasGame::duckMusicFor(const engine::Handle<engine::GameObject>& screen) {
-    if (!screen)
-        return;
-    float stored = StoredValues::store().getFloat(Common::CmnSound::KEY_VOL_BGM, 0.0f);
-    (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", stored - 10.0f);
+    if (screen)
+        SharedAudio::applyStoredMusicVolume(engine(), -10.0f);
 }
 
 void CanvasGame::ButtonChara() {
@@ -108,9 +106,14 @@ void CanvasGame::ButtonGacha() {
 void CanvasGame::ButtonItem() {
     removeHint();
     if (engine::GameObject* item = canvasItem.get()) {
+        auto& dialog = scene::component<CanvasItemBase>(*item, "CanvasItem");
+        dialog.releaseHeldButtons();
         scene::component<engine::Button>(scene::child(*item, "ButtonUseItem"), "Button")
             .setInteractable(false);
-        // The stock counts and the queued "0"s belong to the item dialog.
+        dialog.DispItemAttackCnt();
+        scene::setText(scene::deref(dialog.textUseAttackCnt, "textUseAttackCnt"), "0");
+        dialog.DispItemExpCnt();
+        scene::setText(scene::deref(dialog.textUseExpCnt, "textUseExpCnt"), "0");
         scene::setText(scene::child(*item, "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack"), "00:00");
         scene::setText(scene::child(*item, "ImageFrame/ImageExpFrame/TextElapsedTimeExp"), "00:00");
     }
@@ -118,9 +121,21 @@ void CanvasGame::ButtonItem() {
     show(canvasItem);
 }
 
-// The medal list and the map build their contents when they arrive.
-void CanvasGame::ButtonJisseki() { show(canvasJisseki); }
-void CanvasGame::ButtonMap() { show(canvasMap); }
+// The medal list is built before it shows; the map draws once it shows.
+void CanvasGame::ButtonJisseki() {
+    if (engine::GameObject* medals = canvasJisseki.get())
+        scene::component<ScrollControllerJissekiBase>(scene::child(*medals, "ScrollView/Content"),
+                                                      "ScrollControllerJisseki")
+            .CreateScrollJisseki();
+    show(canvasJisseki);
+}
+
+void CanvasGame::ButtonMap() {
+    show(canvasMap);
+    if (engine::GameObject* map = canvasMap.get())
+        scene::component<CanvasMapBase>(*map, "CanvasMap").DisplayVgnt();
+}
+
 void CanvasGame::ButtonConfig() { show(canvasConfig); }
 
 void CanvasGame::ClickTutorialScreen() {

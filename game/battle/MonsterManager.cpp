@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "game/battle/CharaManager.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/StoredExp.h"
 #include "game/battle/UnitRules.h"
 #include "game/data/CmnChara.h"
 #include "game/data/CmnMonster.h"
@@ -32,22 +32,6 @@ constexpr double kDeathDelay = 0.5;
 constexpr double kDropLife = 2.0;
 constexpr double kIdleLimitSeconds = 3600; // from here a defeat pays 1 EXP
 constexpr engine::Color kStrikeRed{1, 0, 0, 1};
-
-// A pool that cannot be read is left as it is rather than overwritten.
-void addStoredExp(std::int64_t amount) {
-    engine::PrefStore& s = StoredValues::store();
-    std::string stored = s.getString(CmnChara::KEY_EXP, "0");
-    std::int64_t pool = 0;
-    try {
-        pool = parseInt64(stored);
-    } catch (const std::exception&) {
-        engine::logError("EXP is not a number, left as stored: \"" + stored + "\"");
-        return;
-    }
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    pool = amount > 0 && pool > kMax - amount ? kMax : pool + amount;
-    s.setString(CmnChara::KEY_EXP, std::to_string(pool));
-}
 
 } // namespace
 
@@ -89,7 +73,7 @@ void MonsterManager::payDefeat() {
     gm.defeatCnt = UnitRules::wrapAdd(gm.defeatCnt, 1);
     if (gm.timeElapsedExp > 0)
         exp = UnitRules::wrapAdd(exp, exp);
-    addStoredExp(gm.timeSpan.totalSeconds() < kIdleLimitSeconds ? exp : 1);
+    (void)StoredExp::add(gm.timeSpan.totalSeconds() < kIdleLimitSeconds ? exp : 1);
     rollDrops();
     // Counted before the header refresh, so that a broken header cannot lose it.
     StoredValues::addInt(CmnMonster::KEY_ALL_DEFEAT_CNT, 1);

@@ -15,12 +15,6 @@ engine::GameObject& child(const engine::GameObject& root, std::string_view path)
     throw MissingObject("no object " + root.path() + "/" + std::string(path));
 }
 
-engine::GameObject& deref(const engine::Handle<engine::GameObject>& handle, std::string_view what) {
-    if (engine::GameObject* object = handle.get())
-        return *object;
-    throw MissingObject("the scene reference " + std::string(what) + " is not set or is gone");
-}
-
 void setText(engine::GameObject& object, std::string_view text) {
     component<engine::Text>(object, "Text").setText(std::string(text));
 }

@@ -30,3 +30,8 @@ void SharedAudio::applyStoredVolumes(engine::Engine& engine) {
     mixer.setFloat("SEVol", store.getFloat(CmnSound::KEY_VOL_SE, 0.0f));
     mixer.setFloat("GachaVol", store.getFloat(CmnSound::KEY_VOL_GACHA, 0.0f));
 }
+
+void SharedAudio::applyStoredMusicVolume(engine::Engine& engine, float offsetDb) {
+    float stored = StoredValues::store().getFloat(CmnSound::KEY_VOL_BGM, 0.0f);
+    (void)engine::AudioMixer::of(engine).setFloat("BGMVol", stored + offsetDb);
+}

@@ -25,5 +25,9 @@ public:
     engine::Handle<engine::AudioSource> audioSourceGacha;
 
     void start() override;
+    // Starts the game once: a second press in the same frame, before the
+    // title has gone, does nothing.
     void ButtonStart();
+    // Puts the title animation at its end and hides the skip button.
+    void ButtonSkip();
 };

@@ -11,6 +11,8 @@ class Handlers final : public engine::Component {
 public:
     std::vector<std::string>* calls = nullptr;
     void Plain() { calls->push_back("plain"); }
+    void Down() { calls->push_back("down"); }
+    void Up() { calls->push_back("up"); }
     void OnOff(bool on) { calls->push_back(on ? "on" : "off"); }
     void Volume(float db) { calls->push_back(std::to_string(static_cast<int>(db))); }
 };
@@ -26,6 +28,8 @@ protected:
         slider->setRange(-80, 0);
     }
     void fireAll() {
+        button->pointerDown({});
+        button->pointerUp({});
         button->pointerClick({});
         toggle->setIsOn(!toggle->isOn());
         slider->setValue(slider->value() - 12);
@@ -39,27 +43,26 @@ protected:
 };
 
 TEST_F(Binding, HandlersTakeTheEventsValueOrNothing) {
+    content::onPress(*button, *handlers, &Handlers::Down);
+    content::onRelease(*button, *handlers, &Handlers::Up);
     content::onClick(*button, *handlers, &Handlers::Plain);
     content::onValueChanged(*toggle, *handlers, &Handlers::OnOff);
     content::onValueChanged(*toggle, *handlers, &Handlers::Plain);
     content::onValueChanged(*slider, *handlers, &Handlers::Volume);
     content::onValueChanged(*slider, *handlers, &Handlers::Plain);
     fireAll();
-    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "on", "plain", "-12", "plain"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "plain", "on", "plain", "-12", "plain"}));
 }
 
 TEST_F(Binding, EventsAfterTheTargetIsGoneDoNothing) {
+    content::onPress(*button, *handlers, &Handlers::Down);
     content::onClick(*button, *handlers, &Handlers::Plain);
     content::onValueChanged(*toggle, *handlers, &Handlers::OnOff);
     content::onValueChanged(*slider, *handlers, &Handlers::Volume);
-    engine::GameObject& panel = scene().createObject("Panel", canvas);
-    content::onClickHide(*button, panel);
     button->pointerClick({});
-    EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(calls.size(), 1u);
     calls.clear();
     scene().destroy(handlers->gameObject());
-    scene().destroy(panel);
     frames(1);
     fireAll();
     EXPECT_TRUE(calls.empty());

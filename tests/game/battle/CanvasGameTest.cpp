@@ -304,18 +304,8 @@ protected:
         return chara;
     }
     engine::GameObject& gachaStandIn() { return standIn("StandInGacha", {"ImageFrame/ImageFlaverPanel"}); }
-    engine::GameObject& itemStandIn() {
-        engine::GameObject& item = standIn("StandInItem", {"ButtonUseItem", kAttackTime, kExpTime});
-        item.find("ButtonUseItem")->addComponent<engine::Button>();
-        for (const char* t : {kAttackTime, kExpTime})
-            item.find(t)->addComponent<engine::Text>().setText("12:34");
-        return item;
-    }
     void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
     float bgmVol() { return *engine::AudioMixer::of(engine()).getFloat("BGMVol"); }
-
-    static constexpr const char* kAttackTime = "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack";
-    static constexpr const char* kExpTime = "ImageFrame/ImageExpFrame/TextElapsedTimeExp";
 };
 
 // Only a screen that is there lowers the music: its return raises it again,
@@ -336,7 +326,7 @@ TEST_F(Openers, MusicIsLoweredOnlyForAScreenThatIsThere) {
 }
 }
 , Case {
-    "ImageFooter/ButtonItem", &CanvasGame::canvasItem, [this]() -> auto& { return itemStandIn(); }
+    "ImageFooter/ButtonItem", &CanvasGame::canvasItem, [this]() -> auto& { return find("CanvasItem"); }
 }
 }) {
     for (bool there : {false, true}) {
@@ -387,16 +377,6 @@ TEST_F(Openers, CharaButtonShowsTheStoredOrder) {
             << c.stored;
         EXPECT_EQ(chara.find("TextOrder")->getComponent<engine::Text>()->text(), c.label) << c.stored;
     }
-}
-
-TEST_F(Openers, ItemDialogOpensWithAnIdleUseButtonAndZeroTimes) {
-    engine::GameObject& item = itemStandIn();
-    screen().canvasItem = item;
-    press("ImageFooter/ButtonItem");
-    EXPECT_TRUE(item.activeSelf());
-    EXPECT_FALSE(item.find("ButtonUseItem")->getComponent<engine::Button>()->interactable());
-    for (const char* t : {kAttackTime, kExpTime})
-        EXPECT_EQ(item.find(t)->getComponent<engine::Text>()->text(), "00:00") << t;
 }
 
 // The toggle's handler stores its state, and the next start restores it.

@@ -67,14 +67,6 @@ TEST(HouchiRules, LoginBonusDayCycles) {
         EXPECT_EQ(HouchiRules::nextLoginBonusDay(day), next) << day;
 }
 
-// Stands in for the login-bonus card: its start, at the card's first
-// showing, marks the bonus as taken, as the real card does.
-class CardStandIn final : public engine::Component {
-public:
-    engine::Handle<GameManager> gameManager;
-    void start() override { gameManager->gainLoginBonus = true; }
-};
-
 // The network answers 2024-05-01 12:00 in Japan; real time starts at 0.
 class Houchi : public TimeFixture {
 protected:
@@ -84,7 +76,6 @@ protected:
         http = std::make_shared<engine::ScriptedHttpClient>(engine().queue());
         http->answer(kPublicUrl, {true, 200, timeBody(kAnswer), ""});
         provideHttp(http);
-        find("CanvasLoginBonus").addComponent<CardStandIn>().gameManager = gm();
     }
 
     static DateTime answered() { return UnixTimeToDateTime(kAnswer); }
@@ -164,7 +155,6 @@ TEST_F(Houchi, ResumeOpensTheDialogFromThreeHundredSeconds) {
     for (auto [away, opens] : cases) {
         SCOPED_TRACE(away);
         engine().loadScene(content::buildGameScene);
-        find("CanvasLoginBonus").addComponent<CardStandIn>().gameManager = gm();
         frames(1);
         laterStart();
         store->setString("LOGIN_BONUS_DATE", "20240501");
@@ -245,7 +235,6 @@ TEST_F(Houchi, BonusDayAdvancesFromTheSecondStartOn) {
             store->setInt("LOGIN_BONUS_DAYS", *c.day);
         store->setInt("STARTUP_CNT", c.startsBefore);
         engine().loadScene(content::buildGameScene);
-        find("CanvasLoginBonus").addComponent<CardStandIn>().gameManager = gm();
         frames(1);
         run();
         EXPECT_EQ(shown("CanvasLoginBonus"), c.dayAfter.has_value());

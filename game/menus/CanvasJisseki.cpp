@@ -1,0 +1,5 @@
+#include "game/menus/CanvasJisseki.h"
+
+#include "game/battle/SceneLookup.h"
+
+void CanvasJisseki::ButtonRtn() { scene::deref(canvasJisseki, "canvasJisseki").setActive(false); }
