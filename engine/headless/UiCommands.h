@@ -7,8 +7,8 @@ class ScriptRunner;
 // The runner's press, tap and text commands:
 //   press TARGET  a click on the control, shown and interactable checked;
 //   hold TARGET SECONDS
-//                 the same press kept down for that much simulated time,
-//                 then lifted (a pause meanwhile lets it go);
+//                 the same press kept down while that much simulated time
+//                 runs, then lifted (press-and-hold);
 //   tap X Y       down in one frame and up in the next, at logical
 //                 coordinates with the origin at the top left (runs the two
 //                 frames unless paused);

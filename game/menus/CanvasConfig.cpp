@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
@@ -20,6 +21,9 @@
 using Common::CmnSound;
 
 namespace {
+
+const engine::Setting kPolicyUrl{CanvasConfig::kPolicyUrlSetting, engine::SettingType::Text, "",
+                                 "the privacy-policy page of the settings (http or https)"};
 
 // Shows a panel the settings open; one not in the scene is only logged.
 void open(const engine::Handle<engine::GameObject>& panel, std::string_view what) {
@@ -86,7 +90,7 @@ void CanvasConfig::ButtonRtn() {
 }
 
 void CanvasConfig::ButtonPolicy() {
-    std::string url = engine::settings().getString(kPolicyUrlSetting);
+    std::string url = kPolicyUrl.text();
     if (url.empty()) {
         engine::logError("no privacy-policy address is set (" + std::string(kPolicyUrlSetting) + ")");
         return;

@@ -13,9 +13,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/CanvasGame.h"
+#include "game/menus/CanvasConfig.h"
+#include "game/menus/CanvasHouchiExp.h"
+#include "game/menus/CanvasItem.h"
+#include "game/menus/CanvasJisseki.h"
+#include "game/menus/CanvasLoginBonus.h"
+#include "game/menus/CanvasMap.h"
+#include "game/menus/InfoDialogs.h"
+#include "game/menus/ScrollControllerJisseki.h"
 
 #include <functional>
+#include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,8 +66,8 @@ const Need kNeeds[] = {
 };
 
 struct PathRow {
-    const char* root;
-    const char* path; // one direct child per step, as the code finds it
+    std::string root;
+    std::string path; // one direct child per step, as the code finds it
     unsigned needs;
 };
 
@@ -106,12 +117,57 @@ const PathRow kPaths[] = {
     // Title.
     {"canvasTitle", "ImageTitleBack/TitleAnimeObject", Animated},
     {"canvasTitle", "ImageTitleBack/TitleAnimeObject/ButtonSkip", Button},
+    // Menus.
+    {"canvasConfig", "ImageFrame/SliderBGM", Slider},
+    {"canvasConfig", "ImageFrame/SliderSE", Slider},
+    {"canvasItem", "ButtonUseItem", Button},
+    {"canvasItem", "ImageFrame/ImageAttackFrame/TextElapsedTimeAttack", Text},
+    {"canvasItem", "ImageFrame/ImageExpFrame/TextElapsedTimeExp", Text},
+    {"canvasLoginBonus", "ImageInvisibleScreen", Button},
+    {"imageFrame (login)", "ImageTavuni", Shown},
+    {"canvasJisseki", "ScrollView/Content", Rect},
+    {"canvasJisseki", "ImageBoard/TextMedalCnt", Text},
+    {"canvasJisseki", "ImageBoard/TextLoginCnt", Text},
+    {"canvasJisseki", "ImageBoard/TextItemUsedCnt", Text},
+    {"medal row copy", "Text", Text},
+    {"medal row copy", "ImageMedal", Image},
+    {"medal row copy", "ImageClear", Image},
+    {"canvasMap", "ImageMap/TextChapter", Text},
+    {"canvasMap", "ImageMap/ImageRoad10", Shown},
+    {"canvasMap", "ImageMap/ImageRoadTo", Shown},
 };
+
+// kPaths and the rows a name pattern repeats: the days of the login card,
+// the chapter markers and the cells of the map.
+std::vector<PathRow> allPaths() {
+    std::vector<PathRow> rows(std::begin(kPaths), std::end(kPaths));
+    for (int day = 1; day <= 7; ++day) {
+        std::string button = "ButtonBonus_day" + std::to_string(day);
+        rows.push_back({"imageFrame (login)", button, Rect});
+        rows.push_back({"imageFrame (login)", button + "/ImageStamp", Image});
+    }
+    for (int marker = 2; marker <= 5; ++marker)
+        rows.push_back({"canvasMap", "ImageMap/ImagePos_" + std::to_string(marker), Image});
+    for (int cell = 0; cell <= 10; ++cell) {
+        std::string stage = "ImageMap/ImageStage_" + std::to_string(cell);
+        rows.push_back({"canvasMap", stage, Image});
+        rows.push_back({"canvasMap", stage + "/Text", Text});
+    }
+    return rows;
+}
 
 class ScenePaths : public GameFixture {
 protected:
     CanvasGame& screen() { return *find("CanvasGame").getComponent<CanvasGame>(); }
     CanvasTitle& title() { return *find("CanvasTitle").getComponent<CanvasTitle>(); }
+    template <class T> T& on(std::string_view target) { return *find(target).getComponent<T>(); }
+    CanvasConfig& config() { return on<CanvasConfig>("CanvasConfig"); }
+    CanvasItem& item() { return on<CanvasItem>("CanvasItem"); }
+    CanvasLoginBonus& loginBonus() { return on<CanvasLoginBonus>("CanvasLoginBonus"); }
+    CanvasMap& map() { return on<CanvasMap>("CanvasMap"); }
+    ScrollControllerJisseki& medalList() {
+        return on<ScrollControllerJisseki>("CanvasJisseki/ScrollView/Content");
+    }
     engine::GameObject* copyOf(const engine::TemplateRef& prefab) {
         return prefab ? &scene().instantiate(prefab) : nullptr;
     }
@@ -124,6 +180,17 @@ protected:
             {"canvasTutorial", [this] { return gm().canvasTutorial.get(); }},
             {"canvasHouchiExp", [this] { return gm().canvasHouchiExp.get(); }},
             {"canvasTitle", [this] { return title().canvasTitle.get(); }},
+            {"canvasConfig", [this] { return screen().canvasConfig.get(); }},
+            {"canvasItem", [this] { return screen().canvasItem.get(); }},
+            {"canvasLoginBonus", [this] { return gm().canvasLoginBonus.get(); }},
+            {"imageFrame (login)",
+             [this] { return on<CanvasLoginBonus>("CanvasLoginBonus").imageFrame.get(); }},
+            {"canvasJisseki", [this] { return screen().canvasJisseki.get(); }},
+            {"medal row copy",
+             [this] {
+                 return copyOf(on<ScrollControllerJisseki>("CanvasJisseki/ScrollView/Content").prefab);
+             }},
+            {"canvasMap", [this] { return screen().canvasMap.get(); }},
             {"character unit", [this] { return copyOf(gm().charaObjectPrefab); }},
             {"aura copy", [this] { return copyOf(screen().effectAuraPrefab); }},
             {"message-box copy", [this] { return copyOf(gm().imageMsgBoxPrefab); }},
@@ -133,8 +200,8 @@ protected:
 
 TEST_F(ScenePaths, EveryPathTheCodeLooksUpIsThereWithWhatTheCodeTouches) {
     auto reach = roots();
-    for (const PathRow& row : kPaths) {
-        SCOPED_TRACE(std::string(row.root) + " / " + row.path);
+    for (const PathRow& row : allPaths()) {
+        SCOPED_TRACE(row.root + " / " + row.path);
         auto root = reach.find(row.root);
         engine::GameObject* from = root == reach.end() ? nullptr : root->second();
         engine::GameObject* found = from ? from->find(row.path) : nullptr;
@@ -169,11 +236,18 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
     const Row rows[] = {
         {"GameManager",
          {{"CanvasGame.gameManager", object(screen().gameManager)},
-          {"CanvasTitle.gameManager", object(title().gameManager)}}},
+          {"CanvasTitle.gameManager", object(title().gameManager)},
+          {"CanvasConfig.gameManager", object(config().gameManager)},
+          {"CanvasItem.gameManager", object(item().gameManager)},
+          {"CanvasLoginBonus.gameManager", object(loginBonus().gameManager)},
+          {"CanvasHouchiExp.gameManager", object(on<CanvasHouchiExp>("CanvasHouchiExp").gameManager)},
+          {"CanvasMap.gameManager", object(map().gameManager)},
+          {"ScrollControllerJisseki.gameManager", object(medalList().gameManager)}}},
         {"CanvasGame",
          {{"GameManager.canvasGame", object(gm().canvasGame)},
           {"CanvasGame.canvasGame", object(screen().canvasGame)},
-          {"CanvasTitle.canvasGame", object(title().canvasGame)}}},
+          {"CanvasTitle.canvasGame", object(title().canvasGame)},
+          {"CanvasConfig.canvasGame", object(config().canvasGame)}}},
         {"CanvasGame/PanelGame", {{"GameManager.panelGame", object(gm().panelGame)}}},
         {"CanvasGame/PanelGame/PanelField",
          {{"GameManager.canvasField", object(gm().canvasField)},
@@ -182,9 +256,36 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
          {{"GameManager.canvasTutorial", object(gm().canvasTutorial)},
           {"CanvasGame.canvasTutorial", object(screen().canvasTutorial)}}},
         {"CanvasTitle", {{"CanvasTitle.canvasTitle", object(title().canvasTitle)}}},
-        {"CanvasLose", {{"GameManager.canvasLose", object(gm().canvasLose)}}},
-        {"CanvasLoginBonus", {{"GameManager.canvasLoginBonus", object(gm().canvasLoginBonus)}}},
-        {"CanvasHouchiExp", {{"GameManager.canvasHouchiExp", object(gm().canvasHouchiExp)}}},
+        {"CanvasLose",
+         {{"GameManager.canvasLose", object(gm().canvasLose)},
+          {"CanvasLose.canvasLose", object(on<CanvasLose>("CanvasLose").canvasLose)}}},
+        {"CanvasLoginBonus",
+         {{"GameManager.canvasLoginBonus", object(gm().canvasLoginBonus)},
+          {"CanvasLoginBonus.canvasLoginBonus", object(loginBonus().canvasLoginBonus)}}},
+        {"CanvasHouchiExp",
+         {{"GameManager.canvasHouchiExp", object(gm().canvasHouchiExp)},
+          {"CanvasHouchiExp.canvasHouchiExp",
+           object(on<CanvasHouchiExp>("CanvasHouchiExp").canvasHouchiExp)}}},
+        {"CanvasConfig",
+         {{"CanvasGame.canvasConfig", object(screen().canvasConfig)},
+          {"CanvasConfig.canvasConfig", object(config().canvasConfig)}}},
+        {"CanvasItem",
+         {{"CanvasGame.canvasItem", object(screen().canvasItem)},
+          {"CanvasItem.canvasItem", object(item().canvasItem)}}},
+        {"CanvasJisseki",
+         {{"CanvasGame.canvasJisseki", object(screen().canvasJisseki)},
+          {"CanvasJisseki.canvasJisseki", object(on<CanvasJisseki>("CanvasJisseki").canvasJisseki)},
+          {"ScrollControllerJisseki.canvasJisseki", object(medalList().canvasJisseki)}}},
+        {"CanvasMap",
+         {{"CanvasGame.canvasMap", object(screen().canvasMap)},
+          {"CanvasMap.canvasMap", object(map().canvasMap)}}},
+        {"CanvasHowToPlay",
+         {{"CanvasConfig.canvasHowToPlay", object(config().canvasHowToPlay)},
+          {"CanvasHowToPlay.canvasHowToPlay",
+           object(on<CanvasHowToPlay>("CanvasHowToPlay").canvasHowToPlay)}}},
+        {"CanvasThanks",
+         {{"CanvasConfig.canvasThanks", object(config().canvasThanks)},
+          {"CanvasThanks.canvasThanks", object(on<CanvasThanks>("CanvasThanks").canvasThanks)}}},
         {"CanvasError", {{"GameManager.canvasError", object(gm().canvasError)}}},
     };
     for (const Row& row : rows) {

@@ -189,4 +189,22 @@ TEST_F(Routing, TwoFingersPressTwoButtonsIndependently) {
     EXPECT_EQ(clicks, (Strings{"Right", "Left"}));
 }
 
+// A scripted hold is let go by a pause like a finger, without a click; the
+// release that comes after it finds nothing held.
+TEST_F(Routing, APauseLetsGoOfAHeldControlWithoutAClick) {
+    Strings seen;
+    auto& b = button("Held", {0, 0}, {100, 100});
+    b.onPress.add([&seen] { seen.push_back("down"); });
+    b.onRelease.add([&seen] { seen.push_back("up"); });
+    auto& router = UiSystem::of(eng()).router();
+    ASSERT_TRUE(router.hold(b));
+    frames(3);
+    EXPECT_EQ(seen, Strings{"down"}) << "still held across frames";
+    eng().setPaused(true);
+    eng().setPaused(false);
+    router.release(b);
+    EXPECT_EQ(seen, (Strings{"down", "up"}));
+    EXPECT_TRUE(clicks.empty());
+}
+
 } // namespace

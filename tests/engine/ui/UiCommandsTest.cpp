@@ -90,4 +90,37 @@ TEST_F(Commands, TapRejectsWhatIsNoCoordinate) {
     EXPECT_EQ(runner->framesRun(), 0u);
 }
 
+// Records what a held button sees, by frame.
+TEST_F(Commands, HoldKeepsTheControlDownWhileTimeRunsThenLiftsIt) {
+    std::vector<std::string> seen;
+    engine->loadScene([&seen, this](Scene& scene) {
+        auto& canvas = createCanvas(scene, "Canvas");
+        auto& b = scene.createObject("Held", &canvas).addComponent<Button>();
+        auto at = [&seen, this](const char* what) {
+            return [&seen, this, what] {
+                seen.push_back(std::string(what) + "@" + std::to_string(runner->framesRun()));
+            };
+        };
+        b.onPress.add(at("down"));
+        b.onRelease.add(at("up"));
+        b.onClick.add(at("click"));
+        scene.createObject("Plain", &canvas);
+        auto& hidden = scene.createObject("Hidden", &canvas);
+        hidden.addComponent<Button>();
+        hidden.setActive(false);
+    });
+    EXPECT_EQ(run("hold Held 0.5\n"), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@0", "up@30", "click@30"}));
+    EXPECT_EQ(
+        run("hold\nhold Held\nhold Held x\nhold Held -1\nhold Missing 1\nhold Plain 1\nhold Hidden 1\n"),
+        "error: usage: hold TARGET SECONDS\n"
+        "error: usage: hold TARGET SECONDS\n"
+        "error: hold: not a number of seconds: x\n"
+        "error: hold: not a number of seconds: -1\n"
+        "error: no object Missing\n"
+        "error: hold: Plain is no control\n"
+        "error: hold: Canvas/Hidden is not shown\n");
+    EXPECT_EQ(runner->framesRun(), 30u);
+}
+
 } // namespace

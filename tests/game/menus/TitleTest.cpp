@@ -1,0 +1,61 @@
+#include "MenuFixture.h"
+
+#include "engine/media/Animator.h"
+#include "engine/media/AudioSource.h"
+#include "game/menus/CanvasTitle.h"
+
+namespace {
+
+using Title = MenuFixture;
+
+constexpr const char* kAnime = "CanvasTitle/ImageTitleBack/TitleAnimeObject";
+
+// Two presses before the title has gone (two fingers in one frame) start
+// the game once.
+TEST_F(Title, StartRunsInitOnce) {
+    auto& title = component<CanvasTitle>("CanvasTitle");
+    title.ButtonStart();
+    title.ButtonStart();
+    frames(2);
+    EXPECT_EQ(store->getInt("STARTUP_CNT"), 1);
+    EXPECT_EQ(charas().size(), 2u);
+    EXPECT_EQ(played("bgm_main"), 1);
+    EXPECT_FALSE(shown("CanvasTitle"));
+}
+
+TEST_F(Title, FewerThanThreeAudioSourcesFailTheStartNamingTheObject) {
+    engine().loadScene([](engine::Scene& scene) {
+        engine::GameObject& owner = scene.createObject("Owner");
+        owner.addComponent<engine::AudioSource>();
+        owner.addComponent<engine::AudioSource>();
+        engine::GameObject& panel = scene.createObject("Title");
+        auto& title = panel.addComponent<CanvasTitle>();
+        title.gameManager = owner;
+        title.canvasTitle = panel;
+    });
+    frames(1);
+    EXPECT_TRUE(engine::Log::instance().contains("Owner needs three audio sources"));
+    EXPECT_TRUE(find("Title").getComponent<CanvasTitle>()->audioSources.empty());
+}
+
+// The animation plays for a few seconds from the load; the skip puts it at
+// its end (also once it has ended by itself) and goes.
+TEST_F(Title, SkipPutsTheAnimationAtItsEnd) {
+    for (double before : {1.0, 4.0}) {
+        SCOPED_TRACE(before);
+        engine().loadScene(content::buildGameScene);
+        frames(1);
+        auto& animator = component<engine::Animator>(kAnime);
+        EXPECT_LT(animator.normalizedTime(), 0.1);
+        seconds(before);
+        EXPECT_EQ(animator.normalizedTime() < 1, before < 3);
+        ASSERT_TRUE(click(std::string(kAnime) + "/ButtonSkip"));
+        EXPECT_EQ(animator.normalizedTime(), 1);
+        EXPECT_FALSE(shown(std::string(kAnime) + "/ButtonSkip"));
+        frames(1);
+        EXPECT_EQ(animator.normalizedTime(), 1) << "it stays at its end";
+        EXPECT_EQ(find(std::string(kAnime) + "/ImageLogo").anchoredPosition(), (engine::Vec2{0, 350}));
+    }
+}
+
+} // namespace
