@@ -29,7 +29,7 @@ void dayCell(engine::GameObject& frame, int day) {
     float x = static_cast<float>(((day - 1) % 4) * 220 - 330);
     float y = day <= 4 ? 200.0f : -120.0f;
     engine::GameObject& cell = image(frame, "ButtonBonus_day" + std::to_string(day), {200, 280}, {x, y},
-                                     colors::frame, "Images/UI/frame");
+                                     colors::white, "Images/UI/frame");
     inkText(cell, "TextDay", {190, 60}, {0, 100}, std::to_string(day) + "日目", 34);
     inkText(cell, "TextReward", {190, 150}, {0, -40}, rewardLabel(day), 28);
     // Stamped days turn it opaque white.
@@ -47,7 +47,7 @@ LoginBonusCard buildLoginBonusCard(engine::Scene& scene, GameManager& gameManage
     for (int day = 1; day <= 7; ++day)
         dayCell(frame, day);
     engine::GameObject& tavuni =
-        image(frame, "ImageTavuni", {880, 200}, {0, -380}, colors::frame, "Images/UI/msgbox");
+        image(frame, "ImageTavuni", {880, 200}, {0, -380}, colors::white, "Images/UI/msgbox");
     image(tavuni, "ImageChara", {180, 180}, {-330, 0}, colors::white, "Images/SD/sd_tavuni");
     inkText(tavuni, "Text", {640, 180}, {90, 0}, "今日もログインありがとう！\n画面をタッチして閉じてね。",
             36);

@@ -39,7 +39,7 @@ void markers(engine::GameObject& map) {
             image(map, "ImagePos_" + std::to_string(chapter), {90, 90},
                   {-320.0f + 160.0f * static_cast<float>(chapter - 1), 560}, colors::white,
                   chapter == 1 ? "Images/03_green" : "Images/03_white");
-        text(marker, "Text", {90, 90}, {}, std::to_string(chapter), 40);
+        inkText(marker, "Text", {90, 90}, {}, std::to_string(chapter), 40);
     }
 }
 
@@ -47,7 +47,7 @@ void cells(engine::GameObject& map) {
     for (int i = 0; i <= 10; ++i) {
         engine::GameObject& cell = image(map, "ImageStage_" + std::to_string(i), {180, 180}, cellAt(i),
                                          colors::white, "Images/vgnt_plain");
-        text(cell, "Text", {200, 50}, {0, -115}, "", 32);
+        inkText(cell, "Text", {200, 50}, {0, -115}, "", 32);
     }
 }
 
