@@ -18,24 +18,10 @@ constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 } // namespace
 
 CanvasLoginBonus::Reward CanvasLoginBonus::rewardOf(std::int32_t day) {
-    switch (day) {
-    case 1:
-        return {1, 0, 0};
-    case 2:
-        return {1, 1, 0};
-    case 3:
-        return {1, 0, 1};
-    case 4:
-        return {2, 0, 0};
-    case 5:
-        return {1, 1, 1};
-    case 6:
-        return {0, 2, 2};
-    case 7:
-        return {3, 0, 0};
-    default:
-        return {};
-    }
+    // Tickets, attack-up and EXP-up items of days 1 to 7.
+    constexpr Reward kRewards[kDays] = {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {2, 0, 0},
+                                        {1, 1, 1}, {0, 2, 2}, {3, 0, 0}};
+    return day >= 1 && day <= kDays ? kRewards[day - 1] : Reward{};
 }
 
 void CanvasLoginBonus::start() {
