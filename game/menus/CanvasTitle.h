@@ -25,8 +25,8 @@ public:
     engine::Handle<engine::AudioSource> audioSourceGacha;
 
     void start() override;
-    // Starts the game once: a second press in the same frame, before the
-    // title has gone, does nothing.
+    // Starts the game once. When Init fails the title stays up, and a
+    // second press must not run it again.
     void ButtonStart();
     // Puts the title animation at its end and hides the skip button.
     void ButtonSkip();

@@ -10,17 +10,16 @@ using Title = MenuFixture;
 
 constexpr const char* kAnime = "CanvasTitle/ImageTitleBack/TitleAnimeObject";
 
-// Two presses before the title has gone (two fingers in one frame) start
-// the game once.
+// A start whose Init fails leaves the title up (two fingers lifted in one
+// frame both click it): a second press must not run Init again.
 TEST_F(Title, StartRunsInitOnce) {
-    auto& title = component<CanvasTitle>("CanvasTitle");
-    title.ButtonStart();
-    title.ButtonStart();
-    frames(2);
+    store->setString("CHARA_STATUS", "not a table!");
+    ASSERT_TRUE(click("CanvasTitle/ButtonStart"));
+    EXPECT_TRUE(shown("CanvasTitle"));
+    ASSERT_TRUE(click("CanvasTitle/ButtonStart"));
     EXPECT_EQ(store->getInt("STARTUP_CNT"), 1);
-    EXPECT_EQ(charas().size(), 2u);
     EXPECT_EQ(played("bgm_main"), 1);
-    EXPECT_FALSE(shown("CanvasTitle"));
+    EXPECT_TRUE(engine::Log::instance().contains("the game has already started"));
 }
 
 TEST_F(Title, FewerThanThreeAudioSourcesFailTheStartNamingTheObject) {
