@@ -35,10 +35,14 @@ void ScriptRunner::setCommand(std::string name, Command command) {
 }
 
 std::vector<std::string> ScriptRunner::help() const {
+    // One column for the usages, as wide as the longest.
+    std::size_t width = 16;
+    for (const auto& [name, entry] : m_commands)
+        width = std::max(width, entry.usage.size() + 2);
     std::vector<std::string> lines;
-    for (auto& [name, entry] : m_commands) {
+    for (const auto& [name, entry] : m_commands) {
         std::string usage = entry.usage;
-        usage.resize(std::max<std::size_t>(usage.size() + 2, 16), ' ');
+        usage.resize(width, ' ');
         lines.push_back(usage + entry.about);
     }
     return lines;

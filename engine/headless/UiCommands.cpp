@@ -95,7 +95,8 @@ void text(ScriptRunner& r, const Args& a) {
 void addUiCommands(ScriptRunner& runner) {
     UiSystem::of(runner.engine());
     runner.setCommand("press", press);
-    runner.setCommand("hold", hold);
+    runner.setCommand("hold", "hold TARGET SECONDS",
+                      "presses that control, keeps it held for that much simulated time, then releases it", hold);
     runner.setCommand("tap", tap);
     runner.setCommand("text", text);
 }
