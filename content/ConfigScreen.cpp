@@ -26,7 +26,7 @@ ConfigScreen buildConfigScreen(engine::Scene& scene, GameManager& gameManager,
     engine::GameObject& panel = dialog(scene, "CanvasConfig");
     auto& config = panel.addComponent<CanvasConfig>();
     engine::GameObject& frame =
-        image(panel, "ImageFrame", {960, 1400}, {}, colors::panel, "Images/UI/frame_dark");
+        image(panel, "ImageFrame", {960, 1400}, {}, colors::white, "Images/UI/frame_dark");
     text(frame, "TextTitle", {880, 100}, {0, 600}, "設定", 56);
     volumeRow(frame, "BGM", "SliderBGM", 430, config, &CanvasConfig::SetBGM);
     volumeRow(frame, "SE", "SliderSE", 290, config, &CanvasConfig::SetSE);

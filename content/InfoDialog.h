@@ -25,7 +25,7 @@ engine::GameObject& infoDialog(engine::Scene& scene, std::string name, const Inf
     engine::GameObject& canvas = dialog(scene, std::move(name));
     const float h = page.frameHeight;
     engine::GameObject& frame =
-        image(canvas, "ImageFrame", {960, h}, {}, colors::panel, "Images/UI/frame_dark");
+        image(canvas, "ImageFrame", {960, h}, {}, colors::white, "Images/UI/frame_dark");
     text(frame, "TextTitle", {880, 100}, {0, h / 2 - 100}, page.title, 56);
     text(frame, page.bodyName, {880, h - 400}, {0, 40}, page.body, page.fontSize);
     auto& component = canvas.addComponent<C>();

@@ -58,7 +58,7 @@ ItemDialog buildItemDialog(engine::Scene& scene, GameManager& gameManager) {
     engine::GameObject& panel = dialog(scene, "CanvasItem");
     auto& item = panel.addComponent<CanvasItem>();
     engine::GameObject& frame =
-        image(panel, "ImageFrame", {960, 1200}, {0, 80}, colors::panel, "Images/UI/frame_dark");
+        image(panel, "ImageFrame", {960, 1200}, {0, 80}, colors::white, "Images/UI/frame_dark");
     text(frame, "TextTitle", {880, 100}, {0, 520}, "アイテム", 56);
     RowTexts attack =
         itemRow(frame,

@@ -42,7 +42,7 @@ LoginBonusCard buildLoginBonusCard(engine::Scene& scene, GameManager& gameManage
     engine::GameObject& card = dialog(scene, "CanvasLoginBonus");
     auto& component = card.addComponent<CanvasLoginBonus>();
     engine::GameObject& frame =
-        image(card, "ImageFrame", {960, 1000}, {}, colors::panel, "Images/UI/frame_dark");
+        image(card, "ImageFrame", {960, 1000}, {}, colors::white, "Images/UI/frame_dark");
     text(frame, "TextTitle", {880, 100}, {0, 420}, "ログインボーナス", 56);
     for (int day = 1; day <= 7; ++day)
         dayCell(frame, day);

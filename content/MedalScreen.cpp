@@ -26,7 +26,7 @@ engine::TemplateRef medalRowTemplate() {
 
 void board(engine::GameObject& panel) {
     engine::GameObject& b =
-        image(panel, "ImageBoard", {960, 260}, {0, 740}, colors::panel, "Images/UI/frame_dark");
+        image(panel, "ImageBoard", {960, 260}, {0, 740}, colors::white, "Images/UI/frame_dark");
     text(b, "TextMedalCnt", {880, 90}, {0, 60}, "0 / 0", 56);
     text(b, "TextLoginCnt", {430, 70}, {-220, -60}, "", 36);
     text(b, "TextItemUsedCnt", {430, 70}, {220, -60}, "", 36);

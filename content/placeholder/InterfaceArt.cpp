@@ -359,7 +359,7 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
          }},
         {"UI/frame_dark",
          [] {
-             return frame({40, 40, 60, 230}, {200, 180, 120, 255});
+             return frame({40, 40, 60, 255}, {200, 180, 120, 255});
          }},
         {"UI/msgbox",
          [] {
