@@ -240,6 +240,7 @@ Status EventRouter::click(Selectable& control) {
 }
 
 Status EventRouter::hold(Selectable& control) {
+    std::erase_if(m_held, [](const Handle<Selectable>& h) { return !h; }); // controls gone meanwhile
     Handle<Selectable> alive(control);
     if (Status s = pressDown(control); !s)
         return s;

@@ -92,7 +92,7 @@ void CanvasConfig::ButtonRtn() {
 void CanvasConfig::ButtonPolicy() {
     std::string url = kPolicyUrl.text();
     if (url.empty()) {
-        engine::logError("no privacy-policy address is set (" + std::string(kPolicyUrlSetting) + ")");
+        engine::logWarning("no privacy-policy address is set (" + std::string(kPolicyUrlSetting) + ")");
         return;
     }
     auto* system = engine().service<engine::SystemService>();
@@ -101,7 +101,7 @@ void CanvasConfig::ButtonPolicy() {
         return;
     }
     if (engine::Status s = system->openUrl(url); !s)
-        engine::logError("the privacy policy cannot be opened: " + s.reason);
+        engine::logWarning("the privacy policy cannot be opened: " + s.reason);
 }
 
 // The settings stay shown beneath what these open.
