@@ -1,7 +1,9 @@
 #include "content/GameScene.h"
 
+#include "content/CharaScreen.h"
 #include "content/Controller.h"
 #include "content/ErrorScreen.h"
+#include "content/GachaScreen.h"
 #include "content/HouchiExpDialog.h"
 #include "content/LoginBonusCard.h"
 #include "content/LoseDialog.h"
@@ -43,6 +45,8 @@ void buildGameScene(engine::Scene& scene) {
     // Tap effects are the controller's children and siblings draw in order:
     // over the main screen, beneath the dialogs and the title.
     controller.object->setAsLastSibling();
+    GachaScreen gacha = buildGachaScreen(scene, gm, *main.canvasGame);
+    CharaScreen chara = buildCharaScreen(scene, gm, *main.canvasGame);
     LoseDialog lose = buildLoseDialog(scene);
     TutorialOverlay tutorial = buildTutorialOverlay(scene, *main.component);
     LoginBonusCard loginBonus = buildLoginBonusCard(scene);
@@ -57,6 +61,8 @@ void buildGameScene(engine::Scene& scene) {
     gm.canvasHouchiExp = houchiExp.canvasHouchiExp;
     gm.canvasError = error.canvasError;
     main.component->canvasTutorial = tutorial.canvasTutorial;
+    main.component->canvasGacha = gacha.canvasGacha;
+    main.component->canvasChara = chara.canvasChara;
 }
 
 } // namespace content

@@ -15,6 +15,7 @@ class InputField;
 class Scene;
 class ScrollRect;
 class Selectable;
+class Slider;
 
 // Turns a frame's touches into control events. Hit-testing happens at
 // dispatch: hierarchy order is draw order (a later sibling is above an
@@ -37,6 +38,10 @@ public:
     // hit-test: down, up and click in one go. Fails when the control is not
     // shown, not enabled or not interactable.
     Status click(Selectable& control);
+    // A slider moved to a value as a drag would move it: clamped into its
+    // range, and its change event only when the value changes. Fails as a
+    // click does.
+    Status slide(Slider& slider, float value);
 
     InputField* focused() const;
 
@@ -63,6 +68,8 @@ private:
     void moved(int id, Press& press, Vec2 world);
     void ended(Scene& scene, int id, Vec2 world, Release release);
     void changeFocus(InputField* field);
+    // Why a control would not take a scripted press; success when it would.
+    static Status acceptsScripted(const Selectable& control);
 
     std::map<int, Press> m_presses;
     Handle<InputField> m_focused;

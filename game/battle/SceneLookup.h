@@ -27,6 +27,12 @@ public:
 
 engine::GameObject& child(const engine::GameObject& root, std::string_view path);
 engine::GameObject& deref(const engine::Handle<engine::GameObject>& handle, std::string_view what);
+// The same for a reference to a component ("gameManager").
+template <class T> T& deref(const engine::Handle<T>& handle, std::string_view what) {
+    if (T* object = handle.get())
+        return *object;
+    throw MissingObject("the scene reference " + std::string(what) + " is not set or is gone");
+}
 
 template <class T> T& component(const engine::GameObject& object, std::string_view what) {
     if (T* c = object.getComponent<T>())

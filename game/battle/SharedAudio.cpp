@@ -30,3 +30,15 @@ void SharedAudio::applyStoredVolumes(engine::Engine& engine) {
     mixer.setFloat("SEVol", store.getFloat(CmnSound::KEY_VOL_SE, 0.0f));
     mixer.setFloat("GachaVol", store.getFloat(CmnSound::KEY_VOL_GACHA, 0.0f));
 }
+
+namespace {
+float storedMusicVolume() { return StoredValues::store().getFloat(CmnSound::KEY_VOL_BGM, 0.0f); }
+} // namespace
+
+void SharedAudio::duckMusic(engine::Engine& engine) {
+    engine::AudioMixer::of(engine).setFloat("BGMVol", storedMusicVolume() - 10.0f);
+}
+
+void SharedAudio::endMusicDucking(engine::Engine& engine) {
+    engine::AudioMixer::of(engine).setFloat("BGMVol", storedMusicVolume());
+}

@@ -34,4 +34,9 @@ struct SharedAudio {
     // Sets "BGMVol", "SEVol" and "GachaVol" to the stored volumes (0 dB
     // when none is stored).
     static void applyStoredVolumes(engine::Engine& engine);
+    // The gacha, character and item screens play under music 10 dB below
+    // the stored volume: their openers lower it, their returns set "BGMVol"
+    // back to the stored volume.
+    static void duckMusic(engine::Engine& engine);
+    static void endMusicDucking(engine::Engine& engine);
 };
