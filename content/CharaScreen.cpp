@@ -27,8 +27,8 @@ void numberLine(engine::GameObject& cell, const char* label, const char* value, 
     text(cell, value, {150, 34}, {40, y}, "-", 28);
 }
 
-void buildCell(engine::GameObject& cell, const engine::TemplateRef& effect, const engine::AudioClipRef& levelUp,
-               const engine::AudioClipRef& levelUp10) {
+void buildCell(engine::GameObject& cell, const engine::TemplateRef& effect,
+               const engine::AudioClipRef& levelUp, const engine::AudioClipRef& levelUp10) {
     addAnimator(image(cell, "ButtonImage", {150, 150}, {0, 120}, colors::white), {"isLevelUp"});
     text(cell, "TextName", {240, 40}, {0, 25}, "", 28);
     numberLine(cell, "Lv", "TextLv", -12);
@@ -39,7 +39,8 @@ void buildCell(engine::GameObject& cell, const engine::TemplateRef& effect, cons
     text(cell, "TextX", {40, 34}, {-50, -150}, "×", 28);
     text(cell, "TextMagic", {150, 34}, {40, -150}, "-", 28);
     image(cell, "ImageStamen", {96, 40}, {70, 185}, colors::white, "Images/mark_fielded").setActive(false);
-    engine::GameObject& button = image(cell, "ButtonLvUp", {230, 56}, {0, -192}, colors::white, "Images/UI/button_green");
+    engine::GameObject& button =
+        image(cell, "ButtonLvUp", {230, 56}, {0, -192}, colors::white, "Images/UI/button_green");
     button.getComponent<engine::Image>()->setRaycastTarget(true);
     text(button, "TextExp", {220, 50}, {}, "-", 28);
     auto& node = button.addComponent<NodeChara>();
@@ -51,7 +52,8 @@ void buildCell(engine::GameObject& cell, const engine::TemplateRef& effect, cons
 
 // A row of four cells "ImageFrame1" … "ImageFrame4".
 engine::TemplateRef charaRowTemplate(engine::AudioClips& clips) {
-    engine::TemplateRef effect = imageTemplate("EffectLevelUp", {240, 240}, colors::white, "Images/effect_levelup");
+    engine::TemplateRef effect =
+        imageTemplate("EffectLevelUp", {240, 240}, colors::white, "Images/effect_levelup");
     engine::AudioClipRef levelUp = clips.get("sound_LevelUp");
     engine::AudioClipRef levelUp10 = clips.get("sound_LevelUp10");
     return engine::makeTemplate("CharaRow", [=](engine::GameObject& root) {

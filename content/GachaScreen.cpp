@@ -32,18 +32,22 @@ engine::Slider& flavourSlider(engine::GameObject& panel, std::string name, float
 
 void buildFlavourPanel(engine::GameObject& frame, CanvasGacha& gacha) {
     engine::GameObject& panel = image(frame, "ImageFlaverPanel", {900, 300}, {0, -520}, colors::panel);
-    onValueChanged(flavourSlider(panel, "SliderLevel", 40, "レベル  少 ← → 多"), gacha, &CanvasGacha::GetFlavorLevel);
-    onValueChanged(flavourSlider(panel, "SliderMagic", -100, "魔力  少 ← → 多"), gacha, &CanvasGacha::GetFlavorMagic);
+    onValueChanged(flavourSlider(panel, "SliderLevel", 40, "レベル  少 ← → 多"), gacha,
+                   &CanvasGacha::GetFlavorLevel);
+    onValueChanged(flavourSlider(panel, "SliderMagic", -100, "魔力  少 ← → 多"), gacha,
+                   &CanvasGacha::GetFlavorMagic);
     panel.setActive(false); // the opener shows it with 20 characters owned
 }
 
 void buildFrame(engine::GameObject& screen, CanvasGacha& gacha) {
     engine::GameObject& frame = stretched(screen, "ImageFrame");
-    engine::GameObject& ticket = image(frame, "ImageTicket", {360, 120}, {0, 800}, colors::frame, "Images/UI/ticket");
+    engine::GameObject& ticket =
+        image(frame, "ImageTicket", {360, 120}, {0, 800}, colors::frame, "Images/UI/ticket");
     text(ticket, "TextTicket", {340, 100}, {60, 0}, "0", 56);
     addAnimator(image(frame, "ImageGacha", {480, 600}, {0, 300}, colors::white, "Images/gacha_machine"),
                 {"isShake"});
-    onClick(button(frame, "ButtonGacha", {380, 150}, {-220, -230}, "1回ガチャ"), gacha, &CanvasGacha::ButtonGacha);
+    onClick(button(frame, "ButtonGacha", {380, 150}, {-220, -230}, "1回ガチャ"), gacha,
+            &CanvasGacha::ButtonGacha);
     onClick(button(frame, "ButtonGacha10", {380, 150}, {220, -230}, "10連ガチャ"), gacha,
             &CanvasGacha::ButtonGacha10);
     buildFlavourPanel(frame, gacha);

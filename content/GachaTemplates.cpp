@@ -19,12 +19,13 @@ constexpr engine::Vec2 kOutlet{130, 40};
 
 // Stretched over the parent; its copy covers the whole screen.
 engine::TemplateRef fullScreenTemplate(std::string name, engine::Color color, std::string sprite) {
-    return engine::makeTemplate(std::move(name), [color, sprite = std::move(sprite)](engine::GameObject& root) {
-        root.enableRect();
-        root.setAnchors({0, 0}, {1, 1});
-        root.setSizeDelta({0, 0});
-        addImage(root, color, sprite);
-    });
+    return engine::makeTemplate(std::move(name),
+                                [color, sprite = std::move(sprite)](engine::GameObject& root) {
+                                    root.enableRect();
+                                    root.setAnchors({0, 0}, {1, 1});
+                                    root.setSizeDelta({0, 0});
+                                    addImage(root, color, sprite);
+                                });
 }
 
 engine::TemplateRef capChara10Template() {
@@ -34,7 +35,8 @@ engine::TemplateRef capChara10Template() {
         root.setLocalPosition({0, 200, 0});
         for (int i = 0; i < 10; ++i) {
             engine::Vec2 at{static_cast<float>((i % 5) * 195 - 390), i < 5 ? 150.0f : -170.0f};
-            engine::GameObject& chara = image(root, "ImageChara" + std::to_string(i), {180, 180}, at, colors::white);
+            engine::GameObject& chara =
+                image(root, "ImageChara" + std::to_string(i), {180, 180}, at, colors::white);
             text(chara, "TextCnt", {190, 60}, {0, -125}, "", 34);
         }
     });
@@ -81,13 +83,15 @@ engine::TemplateRef tweetButtonTemplate() {
 
 void setGachaTemplates(CanvasGacha& gacha) {
     gacha.capsulePrefab = imageTemplate("Capsule", {120, 120}, colors::white, "Images/capsule_blue", kOutlet);
-    gacha.capsulePrefab10 = imageTemplate("Capsule10", {160, 160}, colors::white, "Images/capsule_gold", kOutlet);
+    gacha.capsulePrefab10 =
+        imageTemplate("Capsule10", {160, 160}, colors::white, "Images/capsule_gold", kOutlet);
     gacha.capCharaPrefab = imageTemplate("CapChara", {560, 560}, colors::white, {}, {0, 200});
     gacha.capCharaPrefab10 = capChara10Template();
     gacha.imageWhiteOutPrefab = fullScreenTemplate("ImageWhiteOut", {1, 1, 1, 0.85f}, "Images/UI/white");
     gacha.imageGachaBackPrefab = fullScreenTemplate("ImageGachaBack", colors::white, "Images/gacha_back");
     gacha.objectCharaCntPrefab = objectCharaCntTemplate();
-    gacha.logoMagicUpPrefab = imageTemplate("logoMagicUp", {600, 180}, colors::white, "Images/logo_magic_up", {0, 560});
+    gacha.logoMagicUpPrefab =
+        imageTemplate("logoMagicUp", {600, 180}, colors::white, "Images/logo_magic_up", {0, 560});
     gacha.imageInvisibleGachaTouchPrefab = touchLayerTemplate();
     gacha.tweetButtonPrefab = tweetButtonTemplate();
 }

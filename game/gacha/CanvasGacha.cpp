@@ -53,12 +53,14 @@ void CanvasGacha::procTicketButtonDisp() {
 }
 
 void CanvasGacha::GetFlavorLevel() {
-    auto& slider = scene::component<engine::Slider>(scene::child(frame(), "ImageFlaverPanel/SliderLevel"), "Slider");
+    auto& slider =
+        scene::component<engine::Slider>(scene::child(frame(), "ImageFlaverPanel/SliderLevel"), "Slider");
     flavorLevel = truncated(slider.value());
 }
 
 void CanvasGacha::GetFlavorMagic() {
-    auto& slider = scene::component<engine::Slider>(scene::child(frame(), "ImageFlaverPanel/SliderMagic"), "Slider");
+    auto& slider =
+        scene::component<engine::Slider>(scene::child(frame(), "ImageFlaverPanel/SliderMagic"), "Slider");
     flavorMagic = truncated(slider.value());
 }
 

@@ -44,10 +44,10 @@ public:
     engine::AudioClipRef sound_gacha;
     engine::AudioClipRef sound_gacha_fan;
     engine::AudioClipRef sound_gacha_fan10;
-    engine::Handle<engine::GameObject> capsule;   // the latest press's capsule
-    engine::Handle<engine::GameObject> capChara;  // never set or read
-    engine::Handle<engine::GameObject> whiteOut;  // never set or read
-    engine::Handle<engine::GameObject> gachaBack; // never set or read
+    engine::Handle<engine::GameObject> capsule;             // the latest press's capsule
+    engine::Handle<engine::GameObject> capChara;            // never set or read
+    engine::Handle<engine::GameObject> whiteOut;            // never set or read
+    engine::Handle<engine::GameObject> gachaBack;           // never set or read
     engine::Handle<engine::GameObject> invisibleGachaTouch; // the latest touch layer; never read
     engine::Handle<engine::GameObject> buttonTweet;         // the latest share button
     // After a ten draw, the count draw i shows: 1 for a new character, else
@@ -73,12 +73,13 @@ public:
     // The presentation's timed steps: each waits its seconds, then acts
     // once. A sibling of 999 places the copy last, any lower value at index 2.
     engine::Step DelaySoundPlay(engine::AudioClipRef clip, float sec);
-    engine::Step DelayDispPrefab(engine::TemplateRef prefab, engine::Handle<engine::GameObject> parent, float sec,
-                                 int sibling);
+    engine::Step DelayDispPrefab(engine::TemplateRef prefab, engine::Handle<engine::GameObject> parent,
+                                 float sec, int sibling);
     engine::Step DelayDispPrefab(engine::TemplateRef prefab, engine::SpriteRef sprite,
                                  engine::Handle<engine::GameObject> parent, float sec, int sibling);
-    engine::Step DelayDispCharaCntPrefab(engine::TemplateRef prefab, engine::Handle<engine::GameObject> parent,
-                                         std::int32_t cnt, float sec, int sibling);
+    engine::Step DelayDispCharaCntPrefab(engine::TemplateRef prefab,
+                                         engine::Handle<engine::GameObject> parent, std::int32_t cnt,
+                                         float sec, int sibling);
     engine::Step DelayDispCharaPrefab10(engine::TemplateRef prefab, Ten ids,
                                         engine::Handle<engine::GameObject> parent, float sec, int sibling);
     engine::Step DelayTouchScreen(float sec);

@@ -33,8 +33,8 @@ constexpr std::array<std::string_view, 3> kCapsuleSprites{"Images/capsule_blue",
                                                           "Images/capsule_red"};
 
 // FinishGacha takes down the first direct child of each of these names.
-constexpr std::array<std::string_view, 6> kPieces{"CapChara(Clone)",      "CapChara10(Clone)",
-                                                  "ImageWhiteOut(Clone)", "ImageGachaBack(Clone)",
+constexpr std::array<std::string_view, 6> kPieces{"CapChara(Clone)",       "CapChara10(Clone)",
+                                                  "ImageWhiteOut(Clone)",  "ImageGachaBack(Clone)",
                                                   "ObjectCharaCnt(Clone)", "logoMagicUp(Clone)"};
 
 constexpr int kLast = 999;
@@ -109,8 +109,8 @@ engine::Step CanvasGacha::DelaySoundPlay(engine::AudioClipRef clip, float sec) {
     playOneShot(GameManager::audioSourceGacha, clip);
 }
 
-engine::Step CanvasGacha::DelayDispPrefab(engine::TemplateRef prefab, engine::Handle<engine::GameObject> parent,
-                                          float sec, int sibling) {
+engine::Step CanvasGacha::DelayDispPrefab(engine::TemplateRef prefab,
+                                          engine::Handle<engine::GameObject> parent, float sec, int sibling) {
     co_await engine::waitSeconds(sec);
     engine::GameObject& copy = scene().instantiate(prefab, &scene::deref(parent, "presentation parent"));
     place(copy, sibling);

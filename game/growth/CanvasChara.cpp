@@ -51,13 +51,15 @@ void CanvasChara::copyStatsToFieldedUnits(const GameManager& gm) {
 // The list first, then the button's sprite and the label, then the stored
 // order; any other stored text leaves everything as it was.
 void CanvasChara::ButtonOrder() {
-    std::string stored = StoredValues::store().getString(CmnChara::KEY_CHARA_ORDER, CmnChara::KEY_ORDER_STANDARD);
+    std::string stored =
+        StoredValues::store().getString(CmnChara::KEY_CHARA_ORDER, CmnChara::KEY_ORDER_STANDARD);
     const CharaOrderLook* current = charaOrderLook(stored);
     if (!current)
         return;
     const CharaOrderLook& next = nextCharaOrder(*current);
     engine::GameObject& chara = screen();
-    scene::component<ScrollControllerChara>(scene::child(chara, "ScrollView/Content"), "ScrollControllerChara")
+    scene::component<ScrollControllerChara>(scene::child(chara, "ScrollView/Content"),
+                                            "ScrollControllerChara")
         .createScroll(next.order);
     scene::setSprite(scene::child(chara, "ButtonOrder"), next.buttonSprite);
     scene::setText(scene::child(chara, "TextOrder"), next.label);

@@ -28,7 +28,8 @@ void NodeChara::ButtonLevelUp() {
     std::int64_t pool = parseInt64(StoredValues::store().getString(CmnChara::KEY_EXP, "0"));
     GameManager& gm = scene::deref(gameManager, "gameManager");
     engine::GameObject& cell = *gameObject().parent();
-    const std::string& shortName = scene::component<engine::Text>(scene::child(cell, "TextName"), "Text").text();
+    const std::string& shortName =
+        scene::component<engine::Text>(scene::child(cell, "TextName"), "Text").text();
     const std::string* id = CmnChara::mapId().find(shortName);
     CharaEntity* record = id ? gm.dicCharaEntity.find(*id) : nullptr;
     if (!record) {
@@ -36,8 +37,8 @@ void NodeChara::ButtonLevelUp() {
         return;
     }
     engine::GameObject& screen = scene::deref(canvasChara, "canvasChara");
-    std::int32_t steps =
-        LevelRules::stepSize(scene::component<engine::Text>(scene::child(screen, "ButtonPow/Text"), "Text").text());
+    std::int32_t steps = LevelRules::stepSize(
+        scene::component<engine::Text>(scene::child(screen, "ButtonPow/Text"), "Text").text());
     std::optional<std::int64_t> cost = LevelRules::levelUpCost(record->level, steps);
     if (!cost || pool < *cost)
         return;

@@ -42,7 +42,8 @@ template <class T> void colour(const engine::Handle<T>& graphic, engine::Color c
 } // namespace
 
 ScrollControllerChara::ScrollControllerChara()
-    : imageFrame(CmnChara::kRosterSize), m_cells(CmnChara::kRosterSize), m_fielded(CmnChara::kRosterSize) {
+    : imageFrame(CmnChara::kRosterSize), m_cells(CmnChara::kRosterSize), m_owned(CmnChara::kRosterSize),
+      m_fielded(CmnChara::kRosterSize) {
     m_ranking.reserve(CmnChara::kRosterSize);
 }
 
@@ -75,7 +76,8 @@ std::vector<std::string> ScrollControllerChara::namesBy(std::int32_t CharaEntity
         const CharaEntity* owned = table.find(id);
         ranked.emplace_back(owned ? owned->*field : 0, &shortName);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> names;
     for (const auto& [value, shortName] : ranked)
         names.push_back(*shortName);
@@ -140,8 +142,8 @@ void ScrollControllerChara::showButton(const std::string& shortName, Cell& cell)
     if (!id)
         throw scene::MissingObject("no roster entry named " + shortName);
     cell.id = id;
-    cell.rosterIndex = static_cast<std::size_t>(
-        std::find(CmnChara::id().begin(), CmnChara::id().end(), *id) - CmnChara::id().begin());
+    cell.rosterIndex = static_cast<std::size_t>(std::find(CmnChara::id().begin(), CmnChara::id().end(), *id) -
+                                                CmnChara::id().begin());
     std::int32_t stored = StoredValues::store().getInt(std::string(CmnChara::KEY_LEVEL_) + *id, 0);
     write(cell.lv, stored >= 1 ? std::to_string(stored) : "");
     engine::SpriteRef sprite = scene::loadSprite(engine(), getImgName(shortName));
@@ -172,21 +174,27 @@ engine::Text& ScrollControllerChara::stepText() {
 
 void ScrollControllerChara::dispAllCharaStatus() {
     std::int32_t steps = LevelRules::stepSize(stepText().text());
+    findOwned();
     markFielded();
     for (Cell& cell : m_cells)
         if (cell.object)
             dispStatus(cell, steps);
 }
 
+void ScrollControllerChara::findOwned() {
+    const GameManager::CharaTable& table = controller().dicCharaEntity;
+    const std::vector<std::string>& roster = CmnChara::id();
+    for (std::size_t i = 0; i < roster.size(); ++i)
+        m_owned[i] = table.find(roster[i]);
+}
+
 // The first 20 of the owned characters by level, highest first, ties in
 // roster order: what GameManager::isCharaStamen answers, for every cell at
 // once.
 void ScrollControllerChara::markFielded() {
-    const GameManager::CharaTable& table = controller().dicCharaEntity;
-    const std::vector<std::string>& roster = CmnChara::id();
     m_ranking.clear();
-    for (std::size_t i = 0; i < roster.size(); ++i)
-        if (const CharaEntity* owned = table.find(roster[i]))
+    for (std::size_t i = 0; i < m_owned.size(); ++i)
+        if (const CharaEntity* owned = m_owned[i])
             m_ranking.emplace_back(owned->level, i);
     auto fielded = std::min<std::size_t>(m_ranking.size(), GameManager::MAX_CHARA_CNT);
     std::partial_sort(m_ranking.begin(), m_ranking.begin() + static_cast<std::ptrdiff_t>(fielded),
@@ -199,11 +207,16 @@ void ScrollControllerChara::markFielded() {
 }
 
 void ScrollControllerChara::dispStatus(Cell& cell, std::int32_t steps) {
-    const CharaEntity* owned = cell.id ? controller().dicCharaEntity.find(*cell.id) : nullptr;
+    const CharaEntity* owned = cell.id ? m_owned[cell.rosterIndex] : nullptr;
     if (!owned)
         return showNotOwned(cell);
-    Shown now{true,          owned->level,  owned->hitPointMax, owned->attack,
-              owned->defence, owned->magic, LevelRules::levelUpCost(owned->level, steps)};
+    Shown now{true,
+              owned->level,
+              owned->hitPointMax,
+              owned->attack,
+              owned->defence,
+              owned->magic,
+              LevelRules::levelUpCost(owned->level, steps)};
     if (cell.shown != now) {
         write(cell.lv, std::to_string(now.level));
         write(cell.hp, std::to_string(now.hitPointMax));

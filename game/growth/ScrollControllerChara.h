@@ -33,7 +33,7 @@ public:
     // One slot per roster entry, filled by each build in list order; the
     // blank last cell has none.
     std::vector<engine::Handle<engine::GameObject>> imageFrame;
-    std::int64_t totalExp = 0; // the pool as this frame's step read it
+    std::int64_t totalExp = 0;  // the pool as this frame's step read it
     engine::TemplateRef prefab; // the row: cells "ImageFrame1" … "ImageFrame4"
 
     ScrollControllerChara();
@@ -73,6 +73,7 @@ private:
     void showButton(const std::string& shortName, Cell& cell);
     void dispStatus(Cell& cell, std::int32_t steps);
     void showNotOwned(Cell& cell);
+    void findOwned();
     void markFielded();
     std::vector<std::string> namesBy(std::int32_t CharaEntity::*field) const;
     GameManager& controller() const;
@@ -82,8 +83,10 @@ private:
     engine::Handle<engine::Text> m_stepText;
     engine::Handle<engine::Text> m_expText;
     std::optional<std::int64_t> m_shownExp;
-    // The fielded mark by roster place, and the ranking it is made from;
-    // kept between frames so a refresh allocates nothing.
+    // By roster place: the owned record (for the length of one refresh) and
+    // the fielded mark, with the ranking the mark is made from. Kept between
+    // frames so a refresh allocates nothing.
+    std::vector<const CharaEntity*> m_owned;
     std::vector<char> m_fielded;
     std::vector<std::pair<std::int32_t, std::size_t>> m_ranking;
 };
