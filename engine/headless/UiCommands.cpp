@@ -83,7 +83,9 @@ void addUiCommands(ScriptRunner& runner) {
     UiSystem::of(runner.engine());
     runner.setCommand("press", press);
     runner.setCommand("tap", tap);
-    runner.setCommand("slide", slide);
+    runner.setCommand("slide", "slide TARGET VALUE",
+                      "sets a slider as a drag would: clamped, its handler told only of a change",
+                      slide);
     runner.setCommand("text", text);
 }
 

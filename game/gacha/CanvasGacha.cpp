@@ -1,6 +1,7 @@
 #include "game/gacha/CanvasGacha.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,10 @@
 using Common::CmnChara;
 
 namespace {
+
+// Read by engine::Random::create("gacha"); declared here for --help.
+const engine::Setting kGachaSeed{"random.gacha.seed", engine::SettingType::Integer,
+                                 "the k-th gacha press of a run draws from this seed + k (k = 0, 1, ...)"};
 
 // A slider value as a whole number, truncated toward zero.
 std::int32_t truncated(float value) {
