@@ -68,7 +68,7 @@ engine::TemplateRef charaRowTemplate(engine::AudioClips& clips) {
 }
 
 ScrollControllerChara& buildList(engine::GameObject& screen) {
-    engine::GameObject& view = rect(screen, "ScrollView", {1040, 1400}, {0, -40});
+    engine::GameObject& view = rect(screen, "ScrollView", {1040, 1330}, {0, -60});
     addImage(view, colors::clear, {}, Taps::Take); // a drag between cells still scrolls
     view.addComponent<engine::ScrollRect>();
     engine::GameObject& content = rect(view, "Content", {0, 0});
@@ -84,6 +84,7 @@ ScrollControllerChara& buildList(engine::GameObject& screen) {
 
 CharaScreen buildCharaScreen(engine::Scene& scene, GameManager& gameManager, engine::GameObject& canvasGame) {
     engine::GameObject& screen = dialog(scene, "CanvasChara");
+    addImage(stretched(screen, "ImageBack"), {0.08f, 0.09f, 0.14f, 1});
     auto& chara = screen.addComponent<CanvasChara>();
     engine::GameObject& exp = image(screen, "ImageExp", {560, 110}, {0, 820}, colors::frame);
     text(exp, "TextExp", {540, 100}, {}, "0", 52);

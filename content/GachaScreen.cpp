@@ -41,9 +41,9 @@ void buildFlavourPanel(engine::GameObject& frame, CanvasGacha& gacha) {
 
 void buildFrame(engine::GameObject& screen, CanvasGacha& gacha) {
     engine::GameObject& frame = stretched(screen, "ImageFrame");
-    engine::GameObject& ticket =
-        image(frame, "ImageTicket", {360, 120}, {0, 800}, colors::frame, "Images/UI/ticket");
-    text(ticket, "TextTicket", {340, 100}, {60, 0}, "0", 56);
+    engine::GameObject& ticket = image(frame, "ImageTicket", {360, 120}, {0, 800}, colors::frame);
+    image(ticket, "ImageIcon", {90, 90}, {-120, 0}, colors::white, "Images/UI/ticket");
+    text(ticket, "TextTicket", {240, 100}, {50, 0}, "0", 56);
     addAnimator(image(frame, "ImageGacha", {480, 600}, {0, 300}, colors::white, "Images/gacha_machine"),
                 {"isShake"});
     onClick(button(frame, "ButtonGacha", {380, 150}, {-220, -230}, "1回ガチャ"), gacha,

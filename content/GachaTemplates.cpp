@@ -31,13 +31,14 @@ engine::TemplateRef fullScreenTemplate(std::string name, engine::Color color, st
 engine::TemplateRef capChara10Template() {
     return engine::makeTemplate("CapChara10", [](engine::GameObject& root) {
         root.enableRect();
-        root.setSizeDelta({1000, 640});
-        root.setLocalPosition({0, 200, 0});
+        root.setSizeDelta({1000, 800});
+        root.setLocalPosition({0, 260, 0});
+        // Two rows of five, with room between them for the share button.
         for (int i = 0; i < 10; ++i) {
-            engine::Vec2 at{static_cast<float>((i % 5) * 195 - 390), i < 5 ? 150.0f : -170.0f};
+            engine::Vec2 at{static_cast<float>((i % 5) * 195 - 390), i < 5 ? 260.0f : -260.0f};
             engine::GameObject& chara =
                 image(root, "ImageChara" + std::to_string(i), {180, 180}, at, colors::white);
-            text(chara, "TextCnt", {190, 60}, {0, -125}, "", 34);
+            text(chara, "TextCnt", {190, 60}, {0, -125}, "", 34, Backdrop::Field);
         }
     });
 }
@@ -46,10 +47,10 @@ engine::TemplateRef objectCharaCntTemplate() {
     return engine::makeTemplate("ObjectCharaCnt", [](engine::GameObject& root) {
         root.enableRect();
         root.setSizeDelta({600, 140});
-        root.setLocalPosition({0, -260, 0});
-        text(root, "TextCharaCnt", {260, 120}, {-80, 0}, "", 96);
+        root.setLocalPosition({0, 60, 0});
+        text(root, "TextCharaCnt", {260, 120}, {-80, 0}, "", 96, Backdrop::Field);
         image(root, "ImageNinme", {160, 100}, {140, 0}, colors::white, "Images/ninme");
-        engine::GameObject& isNew = text(root, "TextNew", {500, 120}, {}, "New!", 96);
+        engine::GameObject& isNew = text(root, "TextNew", {500, 120}, {}, "New!", 96, Backdrop::Field);
         isNew.getComponent<engine::Text>()->setColor(colors::accent);
     });
 }
@@ -85,13 +86,13 @@ void setGachaTemplates(CanvasGacha& gacha) {
     gacha.capsulePrefab = imageTemplate("Capsule", {120, 120}, colors::white, "Images/capsule_blue", kOutlet);
     gacha.capsulePrefab10 =
         imageTemplate("Capsule10", {160, 160}, colors::white, "Images/capsule_gold", kOutlet);
-    gacha.capCharaPrefab = imageTemplate("CapChara", {560, 560}, colors::white, {}, {0, 200});
+    gacha.capCharaPrefab = imageTemplate("CapChara", {520, 520}, colors::white, {}, {0, 560});
     gacha.capCharaPrefab10 = capChara10Template();
     gacha.imageWhiteOutPrefab = fullScreenTemplate("ImageWhiteOut", {1, 1, 1, 0.85f}, "Images/UI/white");
     gacha.imageGachaBackPrefab = fullScreenTemplate("ImageGachaBack", colors::white, "Images/gacha_back");
     gacha.objectCharaCntPrefab = objectCharaCntTemplate();
     gacha.logoMagicUpPrefab =
-        imageTemplate("logoMagicUp", {600, 180}, colors::white, "Images/logo_magic_up", {0, 560});
+        imageTemplate("logoMagicUp", {600, 180}, colors::white, "Images/logo_magic_up", {0, -200});
     gacha.imageInvisibleGachaTouchPrefab = touchLayerTemplate();
     gacha.tweetButtonPrefab = tweetButtonTemplate();
 }
