@@ -84,8 +84,7 @@ void addUiCommands(ScriptRunner& runner) {
     runner.setCommand("press", press);
     runner.setCommand("tap", tap);
     runner.setCommand("slide", "slide TARGET VALUE",
-                      "sets a slider as a drag would: clamped, its handler told only of a change",
-                      slide);
+                      "sets a slider as a drag would: clamped, its handler told only of a change", slide);
     runner.setCommand("text", text);
 }
 

@@ -1,8 +1,8 @@
 #include "game/gacha/CanvasGacha.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/SettingRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
