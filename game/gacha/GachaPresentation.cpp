@@ -53,7 +53,7 @@ engine::SpriteRef CanvasGacha::charaSprite(const std::string& id) const {
     const std::string* shortName = CmnChara::shortNameOf(id);
     const std::string* path = shortName ? CmnChara::mapImage().find(*shortName) : nullptr;
     if (!path)
-        engine::logError("gacha: no roster sprite for " + id);
+        engine::logWarning("gacha: no roster sprite for " + id);
     return scene::loadSprite(engine(), path ? std::string_view(*path) : CmnChara::IMG_NULL);
 }
 

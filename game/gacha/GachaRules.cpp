@@ -65,7 +65,7 @@ const std::string* Drawer::walk(engine::Random& random, const CharaEntityMap& ta
             return ascending ? a.first < b.first : a.first > b.first;
         return a.second < b.second;
     });
-    engine::logInfo(flavorLine(dimension == Dimension::Level, ascending));
+    engine::logDebug(flavorLine(dimension == Dimension::Level, ascending));
     std::int32_t chance = flavorChance(v);
     for (const auto& [value, place] : m_list)
         if (random.next(100) < chance)

@@ -24,7 +24,7 @@ using Common::CmnChara;
 // record's level is below 1, or that the pool cannot pay ends without
 // change.
 void NodeChara::ButtonLevelUp() {
-    engine::logInfo("LevelUp Button click!");
+    engine::logDebug("LevelUp Button click!");
     std::int64_t pool = parseInt64(StoredValues::store().getString(CmnChara::KEY_EXP, "0"));
     GameManager& gm = scene::deref(gameManager, "gameManager");
     engine::GameObject& cell = *gameObject().parent();
@@ -33,7 +33,7 @@ void NodeChara::ButtonLevelUp() {
     const std::string* id = CmnChara::mapId().find(shortName);
     CharaEntity* record = id ? gm.dicCharaEntity.find(*id) : nullptr;
     if (!record) {
-        engine::logError("level-up: no owned character in " + cell.path());
+        engine::logWarning("level-up: no owned character in " + cell.path());
         return;
     }
     engine::GameObject& screen = scene::deref(canvasChara, "canvasChara");
