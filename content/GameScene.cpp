@@ -1,8 +1,10 @@
 #include "content/GameScene.h"
 
+#include "content/CharaScreen.h"
 #include "content/ConfigScreen.h"
 #include "content/Controller.h"
 #include "content/ErrorScreen.h"
+#include "content/GachaScreen.h"
 #include "content/HouchiExpDialog.h"
 #include "content/HowToPlayDialog.h"
 #include "content/ItemDialog.h"
@@ -50,6 +52,8 @@ void buildGameScene(engine::Scene& scene) {
     // Tap effects are the controller's children and siblings draw in order:
     // over the main screen, beneath the dialogs and the title.
     controller.object->setAsLastSibling();
+    GachaScreen gacha = buildGachaScreen(scene, gm, *main.canvasGame);
+    CharaScreen chara = buildCharaScreen(scene, gm, *main.canvasGame);
     // The menus, with the dialogs the settings open above the settings.
     ItemDialog item = buildItemDialog(scene, gm);
     MedalScreen medals = buildMedalScreen(scene, gm);
@@ -77,6 +81,8 @@ void buildGameScene(engine::Scene& scene) {
     gm.canvasHouchiExp = houchiExp.canvasHouchiExp;
     gm.canvasError = error.canvasError;
     main.component->canvasTutorial = tutorial.canvasTutorial;
+    main.component->canvasGacha = gacha.canvasGacha;
+    main.component->canvasChara = chara.canvasChara;
 }
 
 } // namespace content

@@ -231,6 +231,24 @@ PixelCanvas sliderKnob() {
     return c;
 }
 
+// A capsule machine: a glass dome of capsules over a red body with its
+// handle and outlet.
+PixelCanvas gachaMachine() {
+    PixelCanvas c(160, 200);
+    Rgba red{210, 50, 60, 255};
+    c.fillEllipse(80, 62, 62, 58, {120, 170, 220, 255});
+    c.fillEllipse(80, 62, 56, 52, {200, 230, 250, 255});
+    Rgba balls[] = {{50, 110, 230, 255}, {250, 140, 30, 255}, {220, 40, 50, 255}, {240, 200, 50, 255}};
+    for (int i = 0; i < 8; ++i)
+        c.fillEllipse(42.0f + (i % 4) * 25, 62.0f + (i / 4) * 24, 11, 11, balls[i % 4]);
+    c.fillRoundedRect(22, 104, 116, 90, 12, shade(red, 0.6f));
+    c.fillRoundedRect(26, 106, 108, 84, 10, red);
+    c.fillEllipse(58, 140, 16, 16, shade(red, 1.5f));
+    c.fillRect(50, 136, 16, 8, white);
+    c.fillRoundedRect(92, 156, 32, 24, 6, ink);
+    return c;
+}
+
 using Drawer = std::function<PixelCanvas()>;
 
 const std::map<std::string, Drawer, std::less<>>& drawers() {
@@ -273,6 +291,36 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
         {"capsule_red",
          [] {
              return capsule({220, 40, 50, 255});
+         }},
+        {"capsule_gold",
+         [] {
+             return capsule({240, 200, 50, 255});
+         }},
+        {"gacha_machine", gachaMachine},
+        {"logo_magic_up",
+         [] {
+             PixelCanvas c = banner(300, 90, {160, 70, 210, 255}, "MAGIC UP!", gold);
+             star(c, 24, 45, 16, gold);
+             star(c, 276, 45, 16, gold);
+             return c;
+         }},
+        {"ninme",
+         [] {
+             return banner(80, 50, {250, 190, 60, 255}, "TH", white);
+         }},
+        {"btn_tweet",
+         [] {
+             return button({40, 160, 230, 255}, "SHARE");
+         }},
+        {"effect_levelup",
+         [] {
+             PixelCanvas c = ring(gold);
+             star(c, 48, 50, 30, {255, 240, 140, 255});
+             return c;
+         }},
+        {"mark_fielded",
+         [] {
+             return banner(96, 40, {230, 60, 60, 255}, "FIELD", white);
          }},
         {"btn_order_level",
          [] {

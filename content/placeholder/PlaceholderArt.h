@@ -10,9 +10,10 @@ namespace placeholder {
 
 // Generated pictures for every resource path the game loads: characters
 // ("Images/SD/sd_…"), ordinary and boss monsters, backgrounds, map
-// vignettes and roads, the battle token, titles, items, capsules, buttons,
-// medals, stamps, markers, the digit sheet and a set of plain buttons,
-// frames and slider parts under "Images/UI/".
+// vignettes and roads, the battle token, titles, items, the gacha machine,
+// capsules and result logos, buttons, medals, stamps, markers, the level-up
+// effect, the digit sheet and a set of plain buttons, frames and slider parts
+// under "Images/UI/".
 // Pixels are drawn on first request and are the same on every run. A path
 // that names none of these gives null, as a missing file would.
 class PlaceholderArt final : public engine::SpriteProvider {

@@ -19,13 +19,18 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(ns) ^ (++counter * 0x9E3779B97F4A7C15ull);
 }
 
-std::uint64_t seedFor(std::string_view stream) {
+// Seeded generators made so far, by stream.
+std::map<std::string, std::uint64_t, std::less<>>& issuedSeeds() {
     static std::map<std::string, std::uint64_t, std::less<>> issued;
+    return issued;
+}
+
+std::uint64_t seedFor(std::string_view stream) {
     std::string key = "random." + std::string(stream) + ".seed";
     auto seed = settings().getInt(key);
     if (!seed)
         return clockSeed();
-    auto& n = issued[std::string(stream)];
+    auto& n = issuedSeeds()[std::string(stream)];
     return static_cast<std::uint64_t>(*seed) + n++;
 }
 
@@ -36,6 +41,8 @@ Random& rangeGenerator() {
 } // namespace
 
 Random Random::create(std::string_view stream) { return Random(seedFor(stream)); }
+
+void Random::restartStreams() { issuedSeeds().clear(); }
 
 int Random::next(int n) { return n <= 0 ? 0 : range(0, n); }
 

@@ -5,11 +5,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -61,10 +63,11 @@ void hold(ScriptRunner& r, const Args& a) {
         router.release(*still);
 }
 
-bool parseCoordinate(const std::string& text, float& out) {
+// A number that a float holds without becoming infinite.
+bool parseNumber(const std::string& text, float& out) {
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(v))
+    if (end == text.c_str() || *end != '\0' || !(std::abs(v) <= std::numeric_limits<float>::max()))
         return false;
     out = static_cast<float>(v);
     return true;
@@ -73,10 +76,25 @@ bool parseCoordinate(const std::string& text, float& out) {
 // The script counts y down from the top; the screen counts it up.
 void tap(ScriptRunner& r, const Args& a) {
     Vec2 p;
-    if (a.size() != 2 || !parseCoordinate(a[0], p.x) || !parseCoordinate(a[1], p.y))
+    if (a.size() != 2 || !parseNumber(a[0], p.x) || !parseNumber(a[1], p.y))
         return r.printError("usage: tap X Y");
     UiSystem::of(r.engine()).input().queueTap({p.x, Screen::height - p.y});
     r.wait(2 * r.engine().time().frameTime);
+}
+
+// As a drag to that value: the slider clamps it and reports only a change.
+void slide(ScriptRunner& r, const Args& a) {
+    float value = 0;
+    if (a.size() != 2 || !parseNumber(a[1], value))
+        return r.printError("usage: slide TARGET VALUE");
+    GameObject* o = r.target({a[0]}, "slide TARGET VALUE");
+    if (!o)
+        return;
+    auto* slider = o->getComponent<Slider>();
+    if (!slider)
+        return r.printError("slide: " + a[0] + " is no slider");
+    if (Status s = UiSystem::of(r.engine()).router().slide(*slider, value); !s)
+        r.printError("slide: " + s.reason);
 }
 
 void text(ScriptRunner& r, const Args& a) {
@@ -98,6 +116,8 @@ void addUiCommands(ScriptRunner& runner) {
     runner.setCommand("hold", "hold TARGET SECONDS",
                       "presses that control, keeps it held for that much simulated time, then releases it", hold);
     runner.setCommand("tap", tap);
+    runner.setCommand("slide", "slide TARGET VALUE",
+                      "sets a slider as a drag would: clamped, its handler told only of a change", slide);
     runner.setCommand("text", text);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 
@@ -207,7 +208,7 @@ PointerEvent EventRouter::scriptedEvent(const Selectable& control) {
     return {-1, worldBounds(control.gameObject()).center(), {}};
 }
 
-Status EventRouter::pressDown(Selectable& control) {
+Status EventRouter::acceptsScripted(const Selectable& control) {
     std::string path = control.gameObject().path();
     if (!control.gameObject().activeInHierarchy())
         return Status::failure(path + " is not shown");
@@ -215,6 +216,20 @@ Status EventRouter::pressDown(Selectable& control) {
         return Status::failure(path + " is not enabled");
     if (!control.interactable())
         return Status::failure(path + " is not interactable");
+    return Status::success();
+}
+
+Status EventRouter::slide(Slider& slider, float value) {
+    if (Status s = acceptsScripted(slider); !s)
+        return s;
+    changeFocus(nullptr);
+    send(slider, [&](Selectable&) { slider.setValue(value); });
+    return Status::success();
+}
+
+Status EventRouter::pressDown(Selectable& control) {
+    if (Status s = acceptsScripted(control); !s)
+        return s;
     if (&control != m_focused.get())
         changeFocus(nullptr);
     send(control, [](Selectable& s) { s.pointerDown(scriptedEvent(s)); });

@@ -16,6 +16,7 @@ struct PointerEvent;
 class Scene;
 class ScrollRect;
 class Selectable;
+class Slider;
 
 // Turns a frame's touches into control events. Hit-testing happens at
 // dispatch: hierarchy order is draw order (a later sibling is above an
@@ -44,6 +45,10 @@ public:
     // Up, then the click while the control still takes input; nothing when
     // the press was already let go.
     void release(Selectable& control);
+    // A slider moved to a value as a drag would move it: clamped into its
+    // range, and its change event only when the value changes. Fails as a
+    // click does.
+    Status slide(Slider& slider, float value);
 
     InputField* focused() const;
 
@@ -70,6 +75,8 @@ private:
     void moved(int id, Press& press, Vec2 world);
     void ended(Scene& scene, int id, Vec2 world, Release release);
     void changeFocus(InputField* field);
+    // Why a control would not take a scripted press; success when it would.
+    static Status acceptsScripted(const Selectable& control);
     // A scripted press (click or hold): checked, then down; then up and
     // the click. Positions are the control's centre.
     Status pressDown(Selectable& control);

@@ -7,10 +7,12 @@
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/battle/CharaOrder.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/OpenedScreens.h"
 #include "game/battle/SceneLookup.h"
 #include "game/battle/SharedAudio.h"
+#include "game/battle/TicketDisplay.h"
 #include "game/data/CmnChara.h"
 #include "game/data/StoredValues.h"
 
@@ -19,27 +21,6 @@
 using Common::CmnChara;
 
 namespace {
-
-// The character screen's order button shows the order a press switches to;
-// its label shows the current one.
-struct OrderLook {
-    std::string_view stored;
-    std::string_view buttonSprite;
-    std::string_view label;
-};
-
-constexpr OrderLook kOrderLooks[] = {
-    {"ORDER_LEVEL", "Images/btn_order_magic", "レベル順"},
-    {"ORDER_MAGIC", "Images/btn_order_standard", "魔力順"},
-    {"ORDER_STANDARD", "Images/btn_order_level", "標準"},
-};
-
-const OrderLook* orderLookOf(std::string_view stored) {
-    for (const OrderLook& look : kOrderLooks)
-        if (look.stored == stored)
-            return &look;
-    return nullptr;
-}
 
 // Screens not yet in the scene leave their reference empty; opening one
 // then shows nothing.
@@ -72,7 +53,7 @@ void CanvasGame::removeHint() {
 // restore it. A screen not in the scene has no return, so the music stays.
 void CanvasGame::duckMusicFor(const engine::Handle<engine::GameObject>& screen) {
     if (screen)
-        SharedAudio::applyStoredMusicVolume(engine(), -10.0f);
+        SharedAudio::duckMusic(engine());
 }
 
 void CanvasGame::ButtonChara() {
@@ -85,19 +66,25 @@ void CanvasGame::ButtonChara() {
         return;
     std::string stored = StoredValues::store().getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD");
     // Any other stored order leaves the button, the label and the list as they were.
-    if (const OrderLook* look = orderLookOf(stored)) {
+    if (const CharaOrderLook* look = charaOrderLook(stored)) {
         scene::setSprite(scene::child(*chara, "ButtonOrder"), look->buttonSprite);
         scene::setText(scene::child(*chara, "TextOrder"), look->label);
-        // The list is rebuilt here too once the character screen has its scroll controller.
+        scene::component<CharaListBuilder>(scene::child(*chara, "ScrollView/Content"), "character list")
+            .createScroll(look->order);
     }
 }
 
 void CanvasGame::ButtonGacha() {
     engine::logDebug("Gacha Button click!");
     removeHint();
-    // The ticket count and the draw buttons are refreshed by the gacha screen.
+    engine::GameObject* gacha = canvasGacha.get();
+    if (gacha) {
+        auto& tickets = scene::component<TicketDisplay>(*gacha, "CanvasGacha");
+        tickets.dispTicket();
+        tickets.procTicketButtonDisp();
+    }
     duckMusicFor(canvasGacha);
-    if (engine::GameObject* gacha = canvasGacha.get())
+    if (gacha)
         scene::child(*gacha, "ImageFrame/ImageFlaverPanel")
             .setActive(controller().dicCharaEntity.size() >= 20);
     show(canvasGacha);

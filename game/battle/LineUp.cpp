@@ -22,14 +22,6 @@ void sortByLevelDesc(GameManager::Ranking& ranking) {
                      [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
-// The short name whose roster ID this is: the first such entry in roster order.
-const std::string& shortNameOf(const std::string& id) {
-    for (const auto& [shortName, rosterId] : CmnChara::mapId())
-        if (rosterId == id)
-            return shortName;
-    throw std::out_of_range("no roster entry for " + id);
-}
-
 } // namespace
 
 std::vector<engine::GameObject*> GameManager::fieldedCharas() const {
@@ -43,7 +35,8 @@ std::vector<engine::GameObject*> GameManager::fieldedCharas() const {
 engine::GameObject& GameManager::spawnChara(const std::string& id, const CharaEntity& entity) {
     engine::GameObject& unit = scene().instantiate(charaObjectPrefab, &field());
     charaObject = unit;
-    const std::string* sprite = CmnChara::mapImage().find(shortNameOf(id));
+    const std::string* shortName = CmnChara::shortNameOf(id);
+    const std::string* sprite = shortName ? CmnChara::mapImage().find(*shortName) : nullptr;
     if (!sprite)
         throw std::out_of_range("no sprite for " + id);
     scene::setSprite(scene::child(unit, "ImageChara"), *sprite);

@@ -31,7 +31,14 @@ void SharedAudio::applyStoredVolumes(engine::Engine& engine) {
     mixer.setFloat("GachaVol", store.getFloat(CmnSound::KEY_VOL_GACHA, 0.0f));
 }
 
-void SharedAudio::applyStoredMusicVolume(engine::Engine& engine, float offsetDb) {
-    float stored = StoredValues::store().getFloat(CmnSound::KEY_VOL_BGM, 0.0f);
-    (void)engine::AudioMixer::of(engine).setFloat("BGMVol", stored + offsetDb);
+namespace {
+float storedMusicVolume() { return StoredValues::store().getFloat(CmnSound::KEY_VOL_BGM, 0.0f); }
+} // namespace
+
+void SharedAudio::duckMusic(engine::Engine& engine) {
+    engine::AudioMixer::of(engine).setFloat("BGMVol", storedMusicVolume() - 10.0f);
+}
+
+void SharedAudio::endMusicDucking(engine::Engine& engine) {
+    engine::AudioMixer::of(engine).setFloat("BGMVol", storedMusicVolume());
 }

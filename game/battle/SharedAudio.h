@@ -34,8 +34,9 @@ struct SharedAudio {
     // Sets "BGMVol", "SEVol" and "GachaVol" to the stored volumes (0 dB
     // when none is stored).
     static void applyStoredVolumes(engine::Engine& engine);
-    // Sets "BGMVol" alone to the stored music volume plus offsetDb: the
-    // screens that play under quieter music lower it by 10 dB when they
-    // open and set it back when they close.
-    static void applyStoredMusicVolume(engine::Engine& engine, float offsetDb = 0);
+    // The gacha, character and item screens play under music 10 dB below
+    // the stored volume: their openers lower it, their returns set "BGMVol"
+    // back to the stored volume.
+    static void duckMusic(engine::Engine& engine);
+    static void endMusicDucking(engine::Engine& engine);
 };

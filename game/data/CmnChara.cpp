@@ -143,6 +143,12 @@ const std::vector<std::string>& CmnChara::id() { return statics().id; }
 const CmnChara::NameMap& CmnChara::mapId() { return statics().mapId; }
 const CmnChara::NameMap& CmnChara::mapImage() { return statics().mapImage; }
 const CmnChara::NameMap& CmnChara::mapLongName() { return statics().mapLongName; }
+const std::string* CmnChara::shortNameOf(std::string_view id) {
+    for (const auto& [shortName, rosterId] : mapId())
+        if (rosterId == id)
+            return &shortName;
+    return nullptr;
+}
 const std::vector<CharaEntity>& CmnChara::charaLevelStatus() { return statics().charaLevelStatus; }
 const std::vector<std::int32_t>& CmnChara::magicPower() { return statics().magicPower; }
 engine::Random& CmnChara::random() { return statics().random; }

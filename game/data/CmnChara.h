@@ -34,6 +34,9 @@ public:
     static const NameMap& mapId();
     static const NameMap& mapImage();
     static const NameMap& mapLongName(); // no reader
+    // The short name of a roster ID: the first entry of mapId with that
+    // value; null when the roster has none.
+    static const std::string* shortNameOf(std::string_view id);
     static const std::vector<CharaEntity>& charaLevelStatus();
     static const std::vector<std::int32_t>& magicPower();
     // Clock-seeded (or the setting "random.battle.seed"), shared by the units

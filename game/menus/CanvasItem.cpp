@@ -184,7 +184,7 @@ void CanvasItem::ButtonCancel() {
 
 // Both ways out raise the music again and end the item hint of the first start.
 void CanvasItem::close() {
-    SharedAudio::applyStoredMusicVolume(engine());
+    SharedAudio::endMusicDucking(engine());
     releaseHeldButtons();
     scene::deref(canvasItem, "canvasItem").setActive(false);
     GameManager& gm = scene::deref(gameManager, "gameManager");

@@ -5,6 +5,7 @@
 
 #include "content/placeholder/PlaceholderArt.h"
 #include "engine/media/Sprites.h"
+#include "game/growth/NodeChara.h"
 #include "game/menus/CanvasLoginBonus.h"
 #include "game/menus/CanvasMap.h"
 
@@ -12,7 +13,20 @@ namespace {
 
 class PlaceholderCoverage : public GameFixture {
 protected:
+    PlaceholderCoverage() {
+        engine::Sprites::of(engine()).setProvider(std::make_unique<placeholder::PlaceholderArt>());
+    }
+    // The scene again, loading its pictures from the placeholder art.
+    void reload() {
+        engine().loadScene(content::buildGameScene);
+        frames(1);
+        engine::Log::instance().clearCaptured();
+    }
     void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
+    void click(std::string_view target) {
+        press(target);
+        frames(1);
+    }
     std::vector<std::string> misses() {
         std::vector<std::string> out;
         for (const auto& line : engine::Log::instance().captured())
@@ -24,12 +38,10 @@ protected:
     }
 };
 
-TEST_F(PlaceholderCoverage, EverySpriteTheScreensLoadIsDrawn) {
-    engine::Sprites::of(engine()).setProvider(std::make_unique<placeholder::PlaceholderArt>());
+TEST_F(PlaceholderCoverage, EverySpriteTheMenusLoadIsDrawn) {
     store->setInt("STAGE", 300);
     store->setInt("ITEM_USED_ATTACK_CNT", 10);
-    engine().loadScene(content::buildGameScene);
-    frames(1);
+    reload();
     startLaterGame();
     // Every screen with what it loads as it is used: stamps, medals lit and
     // unlit, markers and every chapter's vignettes reached and not.
@@ -46,6 +58,27 @@ TEST_F(PlaceholderCoverage, EverySpriteTheScreensLoadIsDrawn) {
         for (std::int32_t pos = 0; pos < CanvasMap::kChapters; ++pos)
             map.DisplayVgnt(pos);
     }
+    frames(1);
+    EXPECT_EQ(misses(), std::vector<std::string>{});
+}
+
+TEST_F(PlaceholderCoverage, GachaAndCharacterScreensLoadOnlyPicturesThatHaveArt) {
+    reload();
+    store->setInt("TICKET", 11);
+    store->setString("EXP", "1000000");
+    startLaterGame();
+    click("PanelGame/ImageFooter/ButtonGacha");
+    click("CanvasGacha/ImageFrame/ButtonGacha10");
+    seconds(7.2);
+    click("CanvasGacha/ImageInvisibleGachaTouch(Clone)");
+    click("CanvasGacha/ImageFrame/ButtonGacha");
+    seconds(5.2);
+    click("CanvasGacha/ImageInvisibleGachaTouch(Clone)");
+    click("CanvasGacha/ImageFrame/ButtonRtn");
+    click("PanelGame/ImageFooter/ButtonChara");
+    for (int i = 0; i < 3; ++i)
+        click("CanvasChara/ButtonOrder");
+    find("CanvasChara/ScrollView/Content").getComponentInChildren<NodeChara>()->ButtonLevelUp();
     frames(1);
     EXPECT_EQ(misses(), std::vector<std::string>{});
 }

@@ -21,6 +21,11 @@
 #include "game/menus/CanvasMap.h"
 #include "game/menus/InfoDialogs.h"
 #include "game/menus/ScrollControllerJisseki.h"
+#include "game/gacha/CanvasGacha.h"
+#include "game/gacha/ImageInvisibleGachatouch.h"
+#include "game/growth/CanvasChara.h"
+#include "game/growth/NodeChara.h"
+#include "game/growth/ScrollControllerChara.h"
 
 #include <functional>
 #include <iterator>
@@ -135,6 +140,62 @@ const PathRow kPaths[] = {
     {"canvasMap", "ImageMap/TextChapter", Text},
     {"canvasMap", "ImageMap/ImageRoad10", Shown},
     {"canvasMap", "ImageMap/ImageRoadTo", Shown},
+    // Gacha.
+    {"canvasGacha", "ImageFrame", Rect},
+    {"canvasGacha", "ImageFrame/ImageTicket/TextTicket", Text},
+    {"canvasGacha", "ImageFrame/ButtonGacha", Button},
+    {"canvasGacha", "ImageFrame/ButtonGacha10", Button},
+    {"canvasGacha", "ImageFrame/ImageFlaverPanel", Shown},
+    {"canvasGacha", "ImageFrame/ImageFlaverPanel/SliderLevel", Slider},
+    {"canvasGacha", "ImageFrame/ImageFlaverPanel/SliderMagic", Slider},
+    {"canvasGacha", "ImageFrame/ImageBtnGuard", Image},
+    {"canvasGacha", "ImageFrame/ImageGacha", Animated},
+    {"CapChara10 copy", "ImageChara0/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara1/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara2/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara3/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara4/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara5/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara6/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara7/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara8/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara9/TextCnt", Text},
+    {"CapChara10 copy", "ImageChara0", Image},
+    {"CapChara10 copy", "ImageChara1", Image},
+    {"CapChara10 copy", "ImageChara2", Image},
+    {"CapChara10 copy", "ImageChara3", Image},
+    {"CapChara10 copy", "ImageChara4", Image},
+    {"CapChara10 copy", "ImageChara5", Image},
+    {"CapChara10 copy", "ImageChara6", Image},
+    {"CapChara10 copy", "ImageChara7", Image},
+    {"CapChara10 copy", "ImageChara8", Image},
+    {"CapChara10 copy", "ImageChara9", Image},
+    {"ObjectCharaCnt copy", "TextCharaCnt", Text},
+    {"ObjectCharaCnt copy", "ImageNinme", Image},
+    {"ObjectCharaCnt copy", "TextNew", Shown},
+    // Character screen.
+    {"canvasChara", "ButtonOrder", Button | Image},
+    {"canvasChara", "TextOrder", Text},
+    {"canvasChara", "ButtonPow", Button},
+    {"canvasChara", "ButtonPow/Text", Text},
+    {"canvasChara", "ImageExp/TextExp", Text},
+    {"canvasChara", "ScrollView/Content", Rect},
+    {"chara row copy", "ImageFrame1", Rect},
+    {"chara row copy", "ImageFrame2", Rect},
+    {"chara row copy", "ImageFrame3", Rect},
+    {"chara row copy", "ImageFrame4", Rect},
+    {"chara cell", "TextName", Text},
+    {"chara cell", "TextLv", Text},
+    {"chara cell", "TextHP", Text},
+    {"chara cell", "TextAttack", Text},
+    {"chara cell", "TextDefence", Text},
+    {"chara cell", "TextMagic", Text},
+    {"chara cell", "ButtonImage", Image | Animated},
+    {"chara cell", "ImageMagic", Image},
+    {"chara cell", "TextX", Graphic},
+    {"chara cell", "ImageStamen", Shown},
+    {"chara cell", "ButtonLvUp", Button | Image},
+    {"chara cell", "ButtonLvUp/TextExp", Text},
 };
 
 // kPaths and the rows a name pattern repeats: the days of the login card,
@@ -168,6 +229,12 @@ protected:
     ScrollControllerJisseki& medalList() {
         return on<ScrollControllerJisseki>("CanvasJisseki/ScrollView/Content");
     }
+    // As the main screen's openers reach them.
+    CanvasGacha& gacha() { return *screen().canvasGacha->getComponent<CanvasGacha>(); }
+    CanvasChara& chara() { return *screen().canvasChara->getComponent<CanvasChara>(); }
+    ScrollControllerChara& charaList() {
+        return *screen().canvasChara->find("ScrollView/Content")->getComponent<ScrollControllerChara>();
+    }
     engine::GameObject* copyOf(const engine::TemplateRef& prefab) {
         return prefab ? &scene().instantiate(prefab) : nullptr;
     }
@@ -194,6 +261,12 @@ protected:
             {"character unit", [this] { return copyOf(gm().charaObjectPrefab); }},
             {"aura copy", [this] { return copyOf(screen().effectAuraPrefab); }},
             {"message-box copy", [this] { return copyOf(gm().imageMsgBoxPrefab); }},
+            {"canvasGacha", [this] { return screen().canvasGacha.get(); }},
+            {"CapChara10 copy", [this] { return copyOf(gacha().capCharaPrefab10); }},
+            {"ObjectCharaCnt copy", [this] { return copyOf(gacha().objectCharaCntPrefab); }},
+            {"canvasChara", [this] { return screen().canvasChara.get(); }},
+            {"chara row copy", [this] { return copyOf(charaList().prefab); }},
+            {"chara cell", [this] { return copyOf(charaList().prefab)->find("ImageFrame1"); }},
         };
     }
 };
@@ -242,12 +315,26 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
           {"CanvasLoginBonus.gameManager", object(loginBonus().gameManager)},
           {"CanvasHouchiExp.gameManager", object(on<CanvasHouchiExp>("CanvasHouchiExp").gameManager)},
           {"CanvasMap.gameManager", object(map().gameManager)},
-          {"ScrollControllerJisseki.gameManager", object(medalList().gameManager)}}},
+          {"ScrollControllerJisseki.gameManager", object(medalList().gameManager)},
+          {"CanvasGacha.gameManager", object(gacha().gameManager)},
+          {"CanvasChara.gameManager", object(chara().gameManager)},
+          {"ScrollControllerChara.gameManager", object(charaList().gameManager)}}},
         {"CanvasGame",
          {{"GameManager.canvasGame", object(gm().canvasGame)},
           {"CanvasGame.canvasGame", object(screen().canvasGame)},
           {"CanvasTitle.canvasGame", object(title().canvasGame)},
-          {"CanvasConfig.canvasGame", object(config().canvasGame)}}},
+          {"CanvasConfig.canvasGame", object(config().canvasGame)},
+          {"CanvasGacha.canvasGame", object(gacha().canvasGame)},
+          {"CanvasChara.canvasGame", object(chara().canvasGame)}}},
+        {"CanvasGacha",
+         {{"CanvasGame.canvasGacha", object(screen().canvasGacha)},
+          {"CanvasGacha.canvasGacha", object(gacha().canvasGacha)},
+          {"the CanvasGacha component", &gacha().gameObject()}}},
+        {"CanvasChara",
+         {{"CanvasGame.canvasChara", object(screen().canvasChara)},
+          {"CanvasChara.canvasChara", object(chara().canvasChara)},
+          {"ScrollControllerChara.canvasChara", object(charaList().canvasChara)},
+          {"the CanvasChara component", &chara().gameObject()}}},
         {"CanvasGame/PanelGame", {{"GameManager.panelGame", object(gm().panelGame)}}},
         {"CanvasGame/PanelGame/PanelField",
          {{"GameManager.canvasField", object(gm().canvasField)},
@@ -293,6 +380,58 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
         for (const auto& [name, ref] : row.refs)
             EXPECT_EQ(ref, &target) << name << " is not " << row.target;
     }
+}
+
+// The presentation's copies are found by these names; the touch layer and
+// the level-up button bind their own components.
+TEST_F(ScenePaths, TemplatesCarryTheNamesTheirCopiesAreFoundBy) {
+    CanvasGacha& g = gacha();
+    struct Row {
+        const engine::TemplateRef& prefab;
+        const char* name; // as found, or "" where the code finds no copy
+        unsigned rootNeeds;
+    };
+    const Row rows[] = {
+        {g.capsulePrefab, "", Image | Rect},
+        {g.capsulePrefab10, "", Rect},
+        {g.capCharaPrefab, "CapChara", Image | Rect},
+        {g.capCharaPrefab10, "CapChara10", Rect},
+        {g.imageWhiteOutPrefab, "ImageWhiteOut", Rect},
+        {g.imageGachaBackPrefab, "ImageGachaBack", Rect},
+        {g.objectCharaCntPrefab, "ObjectCharaCnt", Rect},
+        {g.logoMagicUpPrefab, "logoMagicUp", Rect},
+        {g.imageInvisibleGachaTouchPrefab, "ImageInvisibleGachaTouch", Button | Image | Rect},
+        {g.tweetButtonPrefab, "", Button | Rect},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.prefab);
+        SCOPED_TRACE(row.prefab->name);
+        if (*row.name) {
+            EXPECT_EQ(row.prefab->name, row.name);
+        }
+        engine::GameObject& copy = scene().instantiate(row.prefab);
+        for (const Need& need : kNeeds) {
+            if (row.rootNeeds & need.flag) {
+                EXPECT_TRUE(need.met(copy)) << copy.name() << " needs " << need.what;
+            }
+        }
+    }
+    engine::GameObject& layer = scene().instantiate(g.imageInvisibleGachaTouchPrefab);
+    EXPECT_TRUE(layer.getComponent<ImageInvisibleGachatouch>());
+    EXPECT_TRUE(layer.getComponent<engine::Image>()->raycastTarget());
+    EXPECT_EQ(layer.anchorMin(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(layer.anchorMax(), (engine::Vec2{1, 1}));
+
+    engine::GameObject& row = scene().instantiate(charaList().prefab);
+    for (int k = 1; k <= 4; ++k) {
+        auto* node = row.find("ImageFrame" + std::to_string(k) + "/ButtonLvUp")->getComponent<NodeChara>();
+        ASSERT_TRUE(node);
+        EXPECT_TRUE(node->effectLevelUpPrefab);
+        EXPECT_TRUE(node->sound_LevelUp);
+        EXPECT_TRUE(node->sound_LevelUp10);
+    }
+    // The step text must be one of the three, or the step button is dead.
+    EXPECT_EQ(screen().canvasChara->find("ButtonPow/Text")->getComponent<engine::Text>()->text(), "x1");
 }
 
 } // namespace

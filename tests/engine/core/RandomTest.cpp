@@ -58,6 +58,11 @@ TEST(RandomTest, SeedsReproduceTheirSequence) {
     Random seeded1000(1000), seeded1001(1001);
     EXPECT_EQ(draws(first, 20), draws(seeded1000, 20));
     EXPECT_EQ(draws(second, 20), draws(seeded1001, 20));
+    // A restart counts from the setting's seed again, stream by stream.
+    Random::restartStreams();
+    Random again = Random::create("testStream");
+    Random seededAgain(1000);
+    EXPECT_EQ(draws(again, 20), draws(seededAgain, 20));
 
     // Without a seed setting, generators differ.
     Random clock1 = Random::create("unseededStream");

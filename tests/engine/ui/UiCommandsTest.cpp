@@ -4,6 +4,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/headless/UiCommands.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <sstream>
@@ -81,6 +82,30 @@ TEST_F(Commands, TextPrintsATextOrAnInputFieldAsAJsonString) {
     });
     EXPECT_EQ(run("text Canvas/Label\ntext Field\ntext Plain\n"),
               "Canvas/Label = \"Stage.\\n\\\"1\\\"\"\nField = \"pass\"\nerror: text: Plain has no text\n");
+}
+
+// As a drag would: the value is clamped, and the handler hears only changes.
+TEST_F(Commands, SlideSetsASliderAsADragWould) {
+    std::vector<float> heard;
+    engine->loadScene([&heard](Scene& scene) {
+        auto& canvas = createCanvas(scene, "Canvas");
+        auto& slider = scene.createObject("Flavour", &canvas).addComponent<Slider>();
+        slider.setRange(-3, 3);
+        slider.setWholeNumbers(true);
+        slider.onValueChanged.add([&heard](float v) { heard.push_back(v); });
+        auto& off = scene.createObject("Off", &canvas).addComponent<Slider>();
+        off.setInteractable(false);
+        scene.createObject("Plain", &canvas);
+    });
+    EXPECT_EQ(run("slide Flavour 2\nslide Flavour 2\nslide Flavour 9\nslide Flavour -1.4\n"), "");
+    EXPECT_EQ(heard, (std::vector<float>{2, 3, -1}));
+    EXPECT_EQ(run("slide Off 1\nslide Plain 1\nslide Flavour\nslide Flavour nan\nslide Flavour 1e40\n"),
+              "error: slide: Canvas/Off is not interactable\n"
+              "error: slide: Plain is no slider\n"
+              "error: usage: slide TARGET VALUE\n"
+              "error: usage: slide TARGET VALUE\n"
+              "error: usage: slide TARGET VALUE\n");
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST_F(Commands, TapRejectsWhatIsNoCoordinate) {

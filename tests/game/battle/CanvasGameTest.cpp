@@ -280,30 +280,6 @@ TEST_F(TapMagic, EndTimeIsWrittenOnlyWithALiftedFingerWhileTheIdleClockRuns) {
 
 class Openers : public TapMagic {
 protected:
-    engine::GameObject& standIn(std::string name, std::initializer_list<const char*> paths) {
-        engine::GameObject& root = scene().createObject(std::move(name));
-        root.setActive(false);
-        for (const char* path : paths) {
-            engine::GameObject* at = &root;
-            std::string_view rest = path;
-            while (!rest.empty()) {
-                std::size_t slash = rest.find('/');
-                std::string part(rest.substr(0, slash));
-                engine::GameObject* next = at->find(part);
-                at = next ? next : &scene().createObject(part, at);
-                rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-            }
-        }
-        return root;
-    }
-    // The least of each screen that its opener reaches.
-    engine::GameObject& charaStandIn() {
-        engine::GameObject& chara = standIn("StandInChara", {"ButtonOrder", "TextOrder"});
-        chara.find("TextOrder")->addComponent<engine::Text>().setText("before");
-        chara.find("ButtonOrder")->addComponent<engine::Image>();
-        return chara;
-    }
-    engine::GameObject& gachaStandIn() { return standIn("StandInGacha", {"ImageFrame/ImageFlaverPanel"}); }
     void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
     float bgmVol() { return *engine::AudioMixer::of(engine()).getFloat("BGMVol"); }
 };
@@ -316,66 +292,75 @@ TEST_F(Openers, MusicIsLoweredOnlyForAScreenThatIsThere) {
     struct Case {
         const char* opener;
         Screen screen;
-        std::function<engine::GameObject&()> standIn;
+        engine::Handle<engine::GameObject> there;
     };
-    for (const Case& c : {Case{"ImageFooter/ButtonChara", &CanvasGame::canvasChara, [this]() -> auto& {
-                              return charaStandIn();
-}
-} // namespace
-, Case{"ImageFooter/ButtonGacha", &CanvasGame::canvasGacha, [this]() -> auto& {return gachaStandIn();
-}
-}
-, Case {
-    "ImageFooter/ButtonItem", &CanvasGame::canvasItem, [this]() -> auto& { return find("CanvasItem"); }
-}
-}) {
-    for (bool there : {false, true}) {
-        screen().*c.screen =
-            there ? engine::Handle<engine::GameObject>(c.standIn()) : engine::Handle<engine::GameObject>();
-        (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", 0);
-        press(c.opener);
-        EXPECT_FLOAT_EQ(bgmVol(), there ? -14.0f : 0.0f) << c.opener << (there ? " there" : " missing");
+    const Case cases[] = {
+        {"ImageFooter/ButtonChara", &CanvasGame::canvasChara, screen().canvasChara},
+        {"ImageFooter/ButtonGacha", &CanvasGame::canvasGacha, screen().canvasGacha},
+        {"ImageFooter/ButtonItem", &CanvasGame::canvasItem, screen().canvasItem},
+    };
+    for (const Case& c : cases) {
+        for (bool there : {false, true}) {
+            screen().*c.screen = there ? c.there : engine::Handle<engine::GameObject>();
+            (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", 0);
+            press(c.opener);
+            EXPECT_FLOAT_EQ(bgmVol(), there ? -14.0f : 0.0f) << c.opener << (there ? " there" : " missing");
+        }
     }
-}
-for (const char* opener : {"ButtonJisseki", "ButtonMap", "ButtonConfig"})
-    press(opener);
-EXPECT_FLOAT_EQ(bgmVol(), -14.0f); // these never lower it
-EXPECT_TRUE(engine::Log::instance().contains("Chara Button click!"));
-EXPECT_TRUE(engine::Log::instance().contains("Gacha Button click!"));
+    for (const char* opener : {"ButtonJisseki", "ButtonMap", "ButtonConfig"})
+        press(opener);
+    EXPECT_FLOAT_EQ(bgmVol(), -14.0f); // these never lower it
+    EXPECT_TRUE(engine::Log::instance().contains("Chara Button click!"));
+    EXPECT_TRUE(engine::Log::instance().contains("Gacha Button click!"));
 }
 
-TEST_F(Openers, GachaFlavourPanelNeedsTwentyOwnedCharacters) {
-    engine::GameObject& gacha = gachaStandIn();
-    screen().canvasGacha = gacha;
+TEST_F(Openers, GachaOpensWithTheStoredTicketsAndTheFlavourPanelFromTwentyOwned) {
+    engine::GameObject& gacha = find("CanvasGacha");
     for (std::size_t owned : {19u, 20u}) {
         gm().dicCharaEntity = {};
         for (std::size_t i = 0; i < owned; ++i)
             gm().dicCharaEntity.insertOrAssign(CmnChara::id()[i], CharaEntity(1, 100, 100, 10, 8, 1, 100));
+        store->setInt("TICKET", static_cast<std::int32_t>(owned) - 10);
         gacha.setActive(false);
         press("ImageFooter/ButtonGacha");
         EXPECT_TRUE(gacha.activeSelf());
         EXPECT_EQ(gacha.find("ImageFrame/ImageFlaverPanel")->activeSelf(), owned >= 20) << owned;
+        // Ticket text and draw buttons are up to date before the first frame.
+        EXPECT_EQ(text("CanvasGacha/ImageFrame/ImageTicket/TextTicket"), std::to_string(owned - 10));
+        EXPECT_EQ(find("CanvasGacha/ImageFrame/ButtonGacha10").getComponent<engine::Button>()->interactable(),
+                  owned - 10 > 9);
     }
 }
 
-TEST_F(Openers, CharaButtonShowsTheStoredOrder) {
-    engine::GameObject& chara = charaStandIn();
-    screen().canvasChara = chara;
+TEST_F(Openers, CharaButtonShowsTheStoredOrderAndBuildsTheList) {
+    engine::GameObject& chara = find("CanvasChara");
+    gm().dicCharaEntity.insertOrAssign(CmnChara::id()[5], CharaEntity(7, 100, 100, 10, 8, 1, 100));
+    gm().dicCharaEntity.insertOrAssign(CmnChara::id()[3], CharaEntity(1, 100, 100, 10, 8, 9, 100));
+    const std::string sixth = *CmnChara::shortNameOf(CmnChara::id()[5]);
+    const std::string fourth = *CmnChara::shortNameOf(CmnChara::id()[3]);
+    const std::string first = *CmnChara::shortNameOf(CmnChara::id()[0]);
     struct Case {
         const char* stored;
         const char* sprite;
         const char* label;
+        std::string firstCell;
     };
-    for (Case c : {Case{"ORDER_LEVEL", "Images/btn_order_magic", "レベル順"},
-                   Case{"ORDER_MAGIC", "Images/btn_order_standard", "魔力順"},
-                   Case{"ORDER_STANDARD", "Images/btn_order_level", "標準"},
-                   Case{"ORDER_BOGUS", "Images/btn_order_level", "標準"}}) { // unchanged from before
+    for (const Case& c : {Case{"ORDER_LEVEL", "Images/btn_order_magic", "レベル順", sixth},
+                          Case{"ORDER_MAGIC", "Images/btn_order_standard", "魔力順", fourth},
+                          Case{"ORDER_STANDARD", "Images/btn_order_level", "標準", first},
+                          Case{"ORDER_BOGUS", "Images/btn_order_level", "標準", first}}) { // as before
         store->setString("CHARA_ORDER", c.stored);
         press("ImageFooter/ButtonChara");
+        frames(1); // the rows of the list before are gone at the end of the frame
         EXPECT_TRUE(chara.activeSelf());
         EXPECT_EQ(chara.find("ButtonOrder")->getComponent<engine::Image>()->sprite()->path, c.sprite)
             << c.stored;
         EXPECT_EQ(chara.find("TextOrder")->getComponent<engine::Text>()->text(), c.label) << c.stored;
+        engine::GameObject& content = *chara.find("ScrollView/Content");
+        ASSERT_EQ(content.childCount(), 21u) << c.stored;
+        EXPECT_EQ(content.child(0)->find("ImageFrame1/TextName")->getComponent<engine::Text>()->text(),
+                  c.firstCell)
+            << c.stored;
     }
 }
 
