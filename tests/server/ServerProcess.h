@@ -40,6 +40,14 @@ public:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     int port() const { return m_port; }
+    // The server's resident memory in KiB, or -1 once it has gone.
+    long residentKiB() const {
+        std::ifstream in("/proc/" + std::to_string(m_pid) + "/status");
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("VmRSS:"))
+                return std::stol(line.substr(6));
+        return -1;
+    }
     // Sends the signal and waits for the exit; the exit status, or -1.
     int kill(int signal) {
         if (m_pid <= 0)

@@ -105,13 +105,20 @@ TEST(VantrekCloudProcess, SigtermFinishesTheRequestInFlightThenExits) {
     ServerProcess server(dir.path() / "cloud.sqlite3",
                          {"--password-opslimit", "4", "--password-memlimit", "67108864"});
     httplib::Client client("127.0.0.1", server.port());
+    long idle = server.residentKiB();
+    std::atomic<bool> answered{false};
     std::thread request([&] {
         auto res = client.Post("/v1/accounts", R"({"email": "p@example.org", "password": "secret1"})",
                                "application/json");
+        answered = true;
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 201);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The request is in flight once the server holds the hash's 64 MiB work
+    // area; a fixed delay loses the race on a loaded machine.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!answered && server.residentKiB() < idle + 32 * 1024 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(server.kill(SIGTERM), 0);
     request.join();
 }
