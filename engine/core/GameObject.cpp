@@ -16,11 +16,27 @@ GameObject::~GameObject() {
     m_components.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_active)
-            return false;
-    return true;
+void GameObject::setActive(bool active) {
+    if (active == m_active)
+        return;
+    m_active = active;
+    refreshActiveInHierarchy();
+}
+
+void GameObject::refreshActiveInHierarchy() {
+    bool now = m_active && (!m_parent || m_parent->m_activeInHierarchy);
+    if (now != m_activeInHierarchy)
+        propagateActive(now);
+}
+
+// Children whose own flag is off keep their state: it was off and stays off.
+void GameObject::propagateActive(bool active) {
+    m_activeInHierarchy = active;
+    if (active)
+        m_scene->queueStarts(*this);
+    for (auto& child : m_children)
+        if (child->m_active)
+            child->propagateActive(active);
 }
 
 GameObject* GameObject::child(std::size_t index) const {
@@ -41,14 +57,20 @@ void GameObject::setSiblingIndex(int index) {
     if (!m_parent)
         return;
     auto& sib = m_parent->m_children;
-    auto from = static_cast<std::size_t>(siblingIndex());
-    auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sib.size()) - 1));
-    auto self = std::move(sib[from]);
-    sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
-    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+    auto from = static_cast<std::ptrdiff_t>(siblingIndex());
+    auto to = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(sib.size()) - 1));
+    // Only the siblings between the two places move, by one.
+    auto first = sib.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (to < from)
+        std::rotate(first + to, first + from, first + from + 1);
 }
 
-void GameObject::setAsLastSibling() { setSiblingIndex(static_cast<int>(m_parent ? m_parent->childCount() : 0)); }
+void GameObject::setAsLastSibling() {
+    if (m_parent && m_parent->m_children.back().get() != this)
+        setSiblingIndex(static_cast<int>(m_parent->childCount()));
+}
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {
     for (const GameObject* o = m_parent; o; o = o->m_parent)
@@ -86,7 +108,9 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
 
 void GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->m_parent = this;
+    GameObject& ref = *child;
     m_children.push_back(std::move(child));
+    ref.refreshActiveInHierarchy();
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -201,6 +225,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     m_components.push_back(std::move(component));
     m_scene->registerComponent(ref);
+    Scene::guard(&ref, "Attach", [&] { ref.onAttach(); });
 }
 
 } // namespace engine

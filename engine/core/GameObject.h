@@ -1,16 +1,17 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
-class Component;
 class Scene;
 
 enum class KeepPlacement { Local, World };
@@ -27,10 +28,12 @@ public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
 
-    // Active flag of this object, and whether it and every ancestor are active.
+    // Active flag of this object, and whether it and every ancestor are
+    // active (kept up to date by setActive and reparenting, so reading it
+    // walks nothing).
     bool activeSelf() const { return m_active; }
-    bool activeInHierarchy() const;
-    void setActive(bool active) { m_active = active; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    void setActive(bool active);
 
     // Hierarchy.
     GameObject* parent() const { return m_parent; }
@@ -88,13 +91,24 @@ public:
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        Component& base = ref; // derived classes may reuse the member names
+        base.m_typeTag = &Component::typeTag<T>;
+        base.m_hooks = Component::hooksOf<T>();
         attach(std::move(owned));
         return ref;
+    }
+    // A final class is matched by its tag, anything else by dynamic_cast.
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (std::is_final_v<T>)
+            return c.m_typeTag == &Component::typeTag<std::remove_cv_t<T>> ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
     }
     template <class T>
     T* getComponent() const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = as<T>(*c))
                 return t;
         return nullptr;
     }
@@ -102,7 +116,7 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = as<T>(*c))
                 out.push_back(t);
         return out;
     }
@@ -123,10 +137,14 @@ private:
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> detach(GameObject& child);
     void adopt(std::unique_ptr<GameObject> child);
+    // Brings the cached state in line with the parent's after a change.
+    void refreshActiveInHierarchy();
+    void propagateActive(bool active);
 
     Scene* m_scene;
     std::string m_name;
     bool m_active = true;
+    bool m_activeInHierarchy = true;
     GameObject* m_parent = nullptr; // not owning; null only for the scene root
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

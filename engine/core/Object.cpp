@@ -4,10 +4,7 @@
 
 namespace engine {
 
-ObjectRegistry& ObjectRegistry::instance() {
-    static ObjectRegistry registry;
-    return registry;
-}
+constinit ObjectRegistry ObjectRegistry::s_instance;
 
 ObjectRegistry::Id ObjectRegistry::add(Object* object) {
     std::uint32_t slot;
@@ -31,13 +28,6 @@ void ObjectRegistry::remove(Id id) {
         s.generation = 1;
     m_free.push_back(id.slot);
     --m_live;
-}
-
-Object* ObjectRegistry::find(Id id) const {
-    if (id.generation == 0 || id.slot >= m_slots.size())
-        return nullptr;
-    const Slot& s = m_slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 } // namespace engine

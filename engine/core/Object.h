@@ -19,14 +19,25 @@ public:
         friend bool operator==(Id, Id) = default;
     };
 
-    static ObjectRegistry& instance();
+    // Every handle read goes through here, so it stays inline: one bounds
+    // check and one comparison.
+    static ObjectRegistry& instance() { return s_instance; }
 
     Id add(Object* object);
     void remove(Id id);
-    Object* find(Id id) const;
+    // Generation 0 is never issued, so an empty handle matches no slot.
+    Object* find(Id id) const {
+        if (id.slot >= m_slots.size())
+            return nullptr;
+        const Slot& s = m_slots[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     std::size_t liveCount() const { return m_live; }
 
 private:
+    // Constant-initialised, so it exists before any object and outlives them.
+    static ObjectRegistry s_instance;
+
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;

@@ -82,44 +82,94 @@ std::string Scene::pathOf(const Component* component) {
 
 void Scene::registerComponent(Component& c) {
     c.m_serial = m_nextSerial++;
-    m_components.emplace_back(c);
+    if (c.m_hooks & Component::kUpdate)
+        m_updates.emplace_back(c);
+    if (c.m_hooks & Component::kFixedUpdate)
+        m_ticks.emplace_back(c);
+    if (c.m_hooks & Component::kPause)
+        m_pauses.emplace_back(c);
+    if (c.m_gameObject->activeInHierarchy())
+        queueStart(c);
 }
 
-// Iterates by index over the components that exist when the pass begins;
+void Scene::queueStart(Component& c) {
+    if (c.m_started || c.m_queuedForStart || !c.m_enabled)
+        return;
+    c.m_queuedForStart = true;
+    PendingStart entry{Handle<Component>(c), c.m_serial};
+    // Mostly a new component, which goes last.
+    auto at = std::upper_bound(m_starts.begin(), m_starts.end(), c.m_serial,
+                               [](std::uint64_t serial, const PendingStart& e) { return serial < e.serial; });
+    m_starts.insert(at, std::move(entry));
+}
+
+void Scene::queueStarts(const GameObject& object) {
+    for (auto& c : object.m_components)
+        queueStart(*c);
+}
+
+// Iterates by index over the components listed when the pass begins;
 // components added meanwhile wait for the next pass.
-template <class Fn> void Scene::forEachLiveComponent(Fn&& fn) {
-    const std::size_t count = m_components.size();
+template <class Fn> void Scene::forEachLive(ComponentList& list, Fn&& fn) {
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = m_components[i].get())
+        if (Component* c = list[i].get())
             fn(*c);
 }
 
 void Scene::fixedTick() {
-    forEachLiveComponent([](Component& c) {
-        if (c.m_started && c.isActiveAndEnabled())
+    forEachLive(m_ticks, [](Component& c) {
+        if (c.m_started && runnable(c))
             guard(&c, "Fixed tick", [&] { c.fixedUpdate(); });
     });
 }
 
+// Visits the queue in creation order, as a pass over every component would:
+// one created during the pass waits for the next; one that becomes eligible
+// during the pass starts in it only when created after the one starting now
+// (the cursor). Visited entries leave the queue at the end; one that was not
+// eligible is queued again when it becomes so.
 void Scene::runPendingStarts() {
-    forEachLiveComponent([](Component& c) {
-        if (!c.m_started && c.isActiveAndEnabled()) {
-            c.m_started = true;
-            guard(&c, "Start", [&] { c.start(); });
-        }
-    });
+    const std::uint64_t limit = m_nextSerial;
+    std::uint64_t cursor = 0;
+    for (std::size_t i = 0;; ++i) {
+        // Entries queued behind the cursor shift the rest; skip past them.
+        while (i < m_starts.size() && m_starts[i].serial < cursor)
+            ++i;
+        if (i >= m_starts.size() || m_starts[i].serial >= limit)
+            break;
+        PendingStart& entry = m_starts[i];
+        entry.visited = true;
+        cursor = entry.serial + 1;
+        Component* c = entry.component.get();
+        if (!c)
+            continue;
+        c->m_queuedForStart = false;
+        if (c->m_started || !runnable(*c))
+            continue;
+        c->m_started = true;
+        guard(c, "Start", [&] { c->start(); });
+    }
+    std::erase_if(m_starts, [](const PendingStart& e) { return e.visited || !e.component.alive(); });
 }
 
 void Scene::runUpdates() {
-    forEachLiveComponent([](Component& c) {
-        if (c.m_started && c.isActiveAndEnabled())
+    forEachLive(m_updates, [](Component& c) {
+        if (c.m_started && runnable(c))
             guard(&c, "Update", [&] { c.update(); });
     });
 }
 
 void Scene::notifyPause(bool paused) {
-    forEachLiveComponent(
-        [paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
+    forEachLive(m_pauses, [paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
+}
+
+void Scene::dropDestroyedComponents() {
+    auto gone = [](const Handle<Component>& h) { return !h.alive(); };
+    std::erase_if(m_updates, gone);
+    std::erase_if(m_ticks, gone);
+    std::erase_if(m_pauses, gone);
+    std::erase_if(m_starts, [](const PendingStart& e) { return !e.component.alive(); });
 }
 
 // Marks every object below as doomed too; true when any has a component.
@@ -147,19 +197,19 @@ void Scene::destroyMarked(double gameTime) {
     m_marked.clear();
     // Steps end before their hosts go, so that a step's locals never outlive
     // the component they may refer to.
-    bool steps = false;
+    bool components = false;
     for (auto& h : marked)
         if (GameObject* o = h.get())
-            steps |= markSubtree(*o);
-    if (steps)
+            components |= markSubtree(*o);
+    if (components)
         m_steps.stopOwnedWhere([](const Component& c) { return c.gameObject().m_destroyMarked; });
     for (auto& h : marked)
         if (GameObject* o = h.get(); o && o->m_parent)
             o->m_parent->detach(*o).reset();
-    if (!marked.empty()) {
+    if (!marked.empty())
         m_steps.dropOrphans();
-        std::erase_if(m_components, [](const Handle<Component>& h) { return !h.alive(); });
-    }
+    if (components)
+        dropDestroyedComponents();
 }
 
 } // namespace engine

@@ -9,14 +9,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Engine;
 
-// The tree of objects, the components in creation order, their timed steps
-// and the objects marked for destruction. The engine drives it frame by frame.
+// The tree of objects, their timed steps and the objects marked for
+// destruction, and the components the frame calls, in creation order: one
+// list each for start, update, tick and pause, so that a frame costs per
+// component that takes part, never per object. The engine drives it frame
+// by frame.
 class Scene {
 public:
     explicit Scene(Engine& engine);
@@ -49,6 +54,20 @@ public:
 
     StepScheduler& steps() { return m_steps; }
 
+    // Per-scene state of the modules above core (the UI's registry of
+    // layouts), made on first use. It outlives every object of the scene,
+    // so components may leave it from their destructors.
+    template <class T> T& extension() {
+        auto& slot = m_extensions[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T> T* findExtension() const {
+        auto it = m_extensions.find(std::type_index(typeid(T)));
+        return it == m_extensions.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Frame steps, called by Engine::runFrame in its order.
     void fixedTick();
     void runPendingStarts();
@@ -64,17 +83,39 @@ public:
     // The component's object path for log lines; "?" for none.
     static std::string pathOf(const Component* component);
 
-    std::size_t componentCount() const { return m_components.size(); }
-
 private:
+    friend class Component;
     friend class GameObject;
+    using ComponentList = std::vector<Handle<Component>>; // creation order
+    // A component waiting for its start, with its creation serial: the
+    // queue is kept in creation order, and entries stay put while a pass
+    // reads them.
+    struct PendingStart {
+        Handle<Component> component;
+        std::uint64_t serial = 0;
+        bool visited = false;
+    };
+
     void registerComponent(Component& c);
-    template <class Fn> void forEachLiveComponent(Fn&& fn);
+    // Queues the component for the next start pass when it is unstarted,
+    // enabled and shown; queueStarts does it for each of an object's.
+    void queueStart(Component& c);
+    void queueStarts(const GameObject& object);
+    template <class Fn> static void forEachLive(ComponentList& list, Fn&& fn);
+    // Enabled and shown: Component::isActiveAndEnabled, inline for the passes.
+    static bool runnable(const Component& c) { return c.m_enabled && c.m_gameObject->activeInHierarchy(); }
+    void dropDestroyedComponents();
     static bool markSubtree(GameObject& object);
 
     Engine& m_engine;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_extensions; // before m_root: outlives it
     std::unique_ptr<GameObject> m_root;
-    std::vector<Handle<Component>> m_components; // creation order
+    // Each holds the components that override that callback; every
+    // component passes through m_starts once, when first shown and enabled.
+    ComponentList m_updates;
+    ComponentList m_ticks;
+    ComponentList m_pauses;
+    std::vector<PendingStart> m_starts;
     std::uint64_t m_nextSerial = 0;
     StepScheduler m_steps;
     std::vector<Handle<GameObject>> m_marked;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/Rect.h"
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace engine {
 // so the content never leaves the viewport's top or, when taller than the
 // viewport, its bottom. Children of the viewport are clipped to it, for
 // drawing and for taps.
-class ScrollRect final : public Component {
+class ScrollRect final : public LayoutComponent {
 public:
     GameObject* content() const { return m_content.get(); }
     void setContent(GameObject* content);
@@ -32,6 +32,9 @@ public:
     // Re-clamps the offset and places the content; the UI system runs this
     // every frame after the layouts.
     void refresh();
+
+    int layoutPass() const override { return 1; }
+    void applyLayout() override { refresh(); }
 
     // The world-space rectangle that clips this object: the intersection of
     // the viewports of every scroll list above it; none when there is none.

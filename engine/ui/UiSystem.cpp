@@ -2,9 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayout.h"
 
 namespace engine {
 
@@ -22,30 +21,7 @@ UiSystem& UiSystem::of(Engine& engine) {
     return ref;
 }
 
-namespace {
-// Calls fn on each enabled component of type T on the object. Runs twice a
-// frame over every shown object, so it walks the list without copying it.
-template <class T, class Fn> void forEachEnabled(const GameObject& object, Fn&& fn) {
-    for (const auto& c : object.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled())
-            fn(*t);
-}
-
-// Children first: a nested list's height feeds the one around it, and a
-// scroll list places content whose height its layout has just set.
-void layoutTree(GameObject& object) {
-    if (!object.activeSelf())
-        return;
-    for (auto& child : object.children())
-        layoutTree(*child);
-    forEachEnabled<VerticalLayout>(
-        object, [](VerticalLayout& layout) { Scene::guard(&layout, "Layout", [&] { layout.rebuild(); }); });
-    forEachEnabled<ScrollRect>(
-        object, [](ScrollRect& scroll) { Scene::guard(&scroll, "Scroll", [&] { scroll.refresh(); }); });
-}
-} // namespace
-
-void UiSystem::layout(Scene& scene) { layoutTree(scene.root()); }
+void UiSystem::layout(Scene& scene) { LayoutRegistry::of(scene).run(); }
 
 void UiSystem::sampleInput(Engine&) { m_input.sample(); }
 

@@ -21,7 +21,8 @@ public:
     Input& input() { return m_input; }
     EventRouter& router() { return m_router; }
 
-    // Every vertical layout, then every scroll list, of the scene.
+    // Every enabled, shown layout component of the scene, children first
+    // (see LayoutRegistry).
     static void layout(Scene& scene);
 
     void sampleInput(Engine& engine) override;

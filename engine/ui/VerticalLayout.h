@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/LayoutComponent.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ struct Padding {
 // the object's height follow them. The children keep their own x placement
 // and size. The UI system lays out every frame before events and before
 // drawing, so code that adds rows never positions them.
-class VerticalLayout final : public Component {
+class VerticalLayout final : public LayoutComponent {
 public:
     float spacing() const { return m_spacing; }
     void setSpacing(float spacing) { m_spacing = spacing; }
@@ -25,6 +25,9 @@ public:
     // Height the rows ask for, padding included.
     float preferredHeight() const;
     void rebuild();
+
+    int layoutPass() const override { return 0; }
+    void applyLayout() override { rebuild(); }
 
 private:
     float m_spacing = 0;
