@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace placeholder {
 
@@ -54,18 +55,13 @@ public:
         }
     }
 
-    engine::AudioClip clip(std::string name) const {
-        auto samples = std::make_shared<engine::AudioSamples>();
-        samples->sampleRate = rate;
-        samples->channels = 1;
-        samples->data.reserve(m_data.size());
+    engine::AudioSamples samples() const {
+        engine::AudioSamples out;
+        out.sampleRate = rate;
+        out.channels = 1;
+        out.data.reserve(m_data.size());
         for (float v : m_data)
-            samples->data.push_back(static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 32000));
-        engine::AudioClip out;
-        out.path = "Sounds/" + name;
-        out.name = std::move(name);
-        out.seconds = static_cast<double>(m_data.size()) / rate;
-        out.samples = std::move(samples);
+            out.data.push_back(static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 32000));
         return out;
     }
 
@@ -75,21 +71,38 @@ private:
 
 double midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
+// A clip of that length whose notes are drawn into it only when it is first
+// played.
+engine::AudioClip deferredClip(std::string name, double length, std::function<void(Synth&)> draw) {
+    engine::AudioClip out;
+    out.path = "Sounds/" + name;
+    out.name = std::move(name);
+    out.seconds = static_cast<double>(static_cast<std::size_t>(length * rate)) / rate;
+    out.samples = engine::AudioSamplesRef::deferred([length, draw = std::move(draw)] {
+        Synth s(length);
+        draw(s);
+        return s.samples();
+    });
+    return out;
+}
+
 // A loop of bars: a bass note and an arpeggio per bar, over a steady beat.
 engine::AudioClip music(std::string name, std::initializer_list<int> roots, double beat, bool minor) {
-    Synth s(static_cast<double>(roots.size()) * 4 * beat);
-    int third = minor ? 3 : 4;
-    double t = 0;
-    for (int root : roots) {
-        s.note(midi(root - 12), t, 4 * beat, Wave::Triangle, 0.35f);
-        int chord[] = {root, root + third, root + 7, root + 12};
-        for (int i = 0; i < 8; ++i)
-            s.note(midi(chord[i % 4] + 12), t + i * beat / 2, beat / 2, Wave::Square, 0.12f);
-        for (int i = 0; i < 4; ++i)
-            s.note(3000, t + i * beat, 0.04, Wave::Noise, 0.08f);
-        t += 4 * beat;
-    }
-    return s.clip(std::move(name));
+    std::vector<int> bars(roots);
+    double length = static_cast<double>(bars.size()) * 4 * beat;
+    return deferredClip(std::move(name), length, [bars, beat, minor](Synth& s) {
+        int third = minor ? 3 : 4;
+        double t = 0;
+        for (int root : bars) {
+            s.note(midi(root - 12), t, 4 * beat, Wave::Triangle, 0.35f);
+            int chord[] = {root, root + third, root + 7, root + 12};
+            for (int i = 0; i < 8; ++i)
+                s.note(midi(chord[i % 4] + 12), t + i * beat / 2, beat / 2, Wave::Square, 0.12f);
+            for (int i = 0; i < 4; ++i)
+                s.note(3000, t + i * beat, 0.04, Wave::Noise, 0.08f);
+            t += 4 * beat;
+        }
+    });
 }
 
 struct Tone {
@@ -99,19 +112,19 @@ struct Tone {
 };
 
 engine::AudioClip jingle(std::string name, std::initializer_list<Tone> tones, Wave wave, float volume) {
+    std::vector<Tone> notes(tones);
     double end = 0;
-    for (const Tone& t : tones)
+    for (const Tone& t : notes)
         end = std::max(end, t.start + t.length);
-    Synth s(end);
-    for (const Tone& t : tones)
-        s.note(midi(t.note), t.start, t.length, wave, volume);
-    return s.clip(std::move(name));
+    return deferredClip(std::move(name), end, [notes, wave, volume](Synth& s) {
+        for (const Tone& t : notes)
+            s.note(midi(t.note), t.start, t.length, wave, volume);
+    });
 }
 
 engine::AudioClip sweep(std::string name, double from, double to, double length, Wave wave, float volume) {
-    Synth s(length);
-    s.note(from, 0, length, wave, volume, to);
-    return s.clip(std::move(name));
+    return deferredClip(std::move(name), length,
+                        [=](Synth& s) { s.note(from, 0, length, wave, volume, to); });
 }
 } // namespace
 

@@ -148,17 +148,24 @@ void GameObject::enableRect() {
     setLocalPosition(p);
 }
 
+// The parent's size is read only when it counts: point anchors ignore it,
+// and an anchor on the parent's pivot sits at its origin whatever its size.
+// That keeps a centred unit's position from walking every rect above it.
 Vec2 GameObject::rectSize() const {
-    Vec2 parentSize = (m_parent && m_parent->m_hasRect) ? m_parent->rectSize() : Vec2{};
-    return m_sizeDelta + (m_anchorMax - m_anchorMin) * parentSize;
+    Vec2 span = m_anchorMax - m_anchorMin;
+    if (span == Vec2{} || !m_parent || !m_parent->m_hasRect)
+        return m_sizeDelta;
+    return m_sizeDelta + span * m_parent->rectSize();
 }
 
 Vec2 GameObject::anchorReference() const {
     if (!m_parent || !m_parent->m_hasRect)
         return {};
-    Vec2 size = m_parent->rectSize();
     Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
-    return (anchor - m_parent->m_pivot) * size;
+    Vec2 offset = anchor - m_parent->m_pivot;
+    if (offset == Vec2{})
+        return {};
+    return offset * m_parent->rectSize();
 }
 
 void GameObject::setAnchors(Vec2 min, Vec2 max) {

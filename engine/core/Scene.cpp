@@ -12,6 +12,11 @@ Scene::Scene(Engine& engine) : m_engine(engine), m_root(std::make_unique<GameObj
 
 Scene::~Scene() = default;
 
+std::size_t Scene::nextExtensionSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *owned;
@@ -161,7 +166,8 @@ void Scene::runUpdates() {
 }
 
 void Scene::notifyPause(bool paused) {
-    forEachLive(m_pauses, [paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
+    forEachLive(m_pauses,
+                [paused](Component& c) { guard(&c, "Pause", [&] { c.onApplicationPause(paused); }); });
 }
 
 void Scene::dropDestroyedComponents() {

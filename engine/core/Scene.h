@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -58,14 +56,16 @@ public:
     // layouts), made on first use. It outlives every object of the scene,
     // so components may leave it from their destructors.
     template <class T> T& extension() {
-        auto& slot = m_extensions[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        std::size_t slot = extensionSlot<T>();
+        if (slot >= m_extensions.size())
+            m_extensions.resize(slot + 1);
+        if (!m_extensions[slot])
+            m_extensions[slot] = std::make_shared<T>();
+        return *static_cast<T*>(m_extensions[slot].get());
     }
     template <class T> T* findExtension() const {
-        auto it = m_extensions.find(std::type_index(typeid(T)));
-        return it == m_extensions.end() ? nullptr : static_cast<T*>(it->second.get());
+        std::size_t slot = extensionSlot<T>();
+        return slot < m_extensions.size() ? static_cast<T*>(m_extensions[slot].get()) : nullptr;
     }
 
     // Frame steps, called by Engine::runFrame in its order.
@@ -107,8 +107,16 @@ private:
     void dropDestroyedComponents();
     static bool markSubtree(GameObject& object);
 
+    // A small number per kind of extension, the same in every scene, so a
+    // lookup is an index: searches reach their lists every frame.
+    static std::size_t nextExtensionSlot();
+    template <class T> static std::size_t extensionSlot() {
+        static const std::size_t slot = nextExtensionSlot();
+        return slot;
+    }
+
     Engine& m_engine;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_extensions; // before m_root: outlives it
+    std::vector<std::shared_ptr<void>> m_extensions; // by slot; before m_root, so it outlives it
     std::unique_ptr<GameObject> m_root;
     // Each holds the components that override that callback; every
     // component passes through m_starts once, when first shown and enabled.

@@ -112,9 +112,9 @@ void SceneRenderer::collect(const GameObject& object, std::optional<Rect> clip) 
     if (!object.activeSelf())
         return;
     for (auto& component : object.components()) {
-        if (auto* field = dynamic_cast<InputField*>(component.get()); field && field->isFocused())
+        if (auto* field = GameObject::as<InputField>(*component); field && field->isFocused())
             m_focused = field;
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->enabled())
+        if (auto* graphic = GameObject::as<const Graphic>(*component); graphic && graphic->enabled())
             m_items.push_back({graphic, clip});
     }
     // A scroll list's viewport clips everything below it.
@@ -130,9 +130,9 @@ void SceneRenderer::drawItems(std::size_t first) {
         const DrawItem& item = m_items[i];
         if (!applyClip(item.clip))
             continue;
-        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+        if (auto* image = GameObject::as<Image>(*item.graphic))
             drawImage(*image);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+        else if (auto* text = GameObject::as<Text>(*item.graphic))
             drawText(*text);
         ++m_drawn;
     }
@@ -146,7 +146,7 @@ std::optional<std::size_t> SceneRenderer::lastCover() {
 }
 
 bool SceneRenderer::hidesBelow(const DrawItem& item) {
-    auto* image = dynamic_cast<const Image*>(item.graphic);
+    auto* image = GameObject::as<Image>(*item.graphic);
     if (!image || toByte(image->color().a) < 255 || !m_spriteTextures.opaque(image->sprite(), *m_sprites))
         return false;
     // A flat image's pixels replace what is below only when they are not added or multiplied.

@@ -6,6 +6,30 @@
 
 namespace engine {
 
+AudioSamplesRef::AudioSamplesRef(std::shared_ptr<const AudioSamples> ready) {
+    if (!ready)
+        return;
+    m_state = std::make_shared<State>();
+    std::call_once(m_state->once, [&] { m_state->samples = std::move(ready); });
+}
+
+AudioSamplesRef AudioSamplesRef::deferred(std::function<AudioSamples()> make) {
+    AudioSamplesRef ref;
+    ref.m_state = std::make_shared<State>();
+    ref.m_state->make = std::move(make);
+    return ref;
+}
+
+const AudioSamples* AudioSamplesRef::get() const {
+    if (!m_state)
+        return nullptr;
+    std::call_once(m_state->once, [this] {
+        m_state->samples = std::make_shared<const AudioSamples>(m_state->make());
+        m_state->make = nullptr;
+    });
+    return m_state->samples.get();
+}
+
 AudioClips& AudioClips::of(Engine& engine) { return providedService<AudioClips>(engine); }
 
 void AudioClips::add(AudioClip clip) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,13 +22,38 @@ struct AudioSamples {
     std::vector<std::int16_t> data;
 };
 
+// A clip's samples, ready or made by a function the first time they are
+// read, so that a clip made in code costs nothing until a backend plays it
+// (a headless run never does). Copies share the one result.
+class AudioSamplesRef {
+public:
+    AudioSamplesRef() = default;
+    AudioSamplesRef(std::nullptr_t) {}
+    AudioSamplesRef(std::shared_ptr<const AudioSamples> ready);
+    static AudioSamplesRef deferred(std::function<AudioSamples()> make);
+
+    const AudioSamples* get() const;
+    const AudioSamples* operator->() const { return get(); }
+    const AudioSamples& operator*() const { return *get(); }
+    // Whether there are samples, made or still to make.
+    explicit operator bool() const { return m_state != nullptr; }
+
+private:
+    struct State {
+        std::once_flag once;
+        std::function<AudioSamples()> make;
+        std::shared_ptr<const AudioSamples> samples;
+    };
+    std::shared_ptr<State> m_state;
+};
+
 // A sound by name ("bgm_main"). A backend plays its samples when it has
 // them, else the file at path under the assets folder when there is one.
 struct AudioClip {
     std::string name;
-    std::string path;                            // resource path, e.g. "Sounds/bgm_main"; may be empty
-    double seconds = 0;                          // length; 0 when unknown
-    std::shared_ptr<const AudioSamples> samples; // may be null
+    std::string path;        // resource path, e.g. "Sounds/bgm_main"; may be empty
+    double seconds = 0;      // length; 0 when unknown
+    AudioSamplesRef samples; // may be empty
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

@@ -27,7 +27,7 @@ Graphic* hitIn(const GameObject& object, Vec2 world) {
             if (Graphic* g = hitIn(**child, world))
                 return g;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get());
+        if (auto* g = GameObject::as<Graphic>(*c);
             g && g->enabled() && g->raycastTarget() && containsWorldPoint(object, world))
             return g;
     return nullptr;
@@ -37,7 +37,7 @@ Graphic* hitIn(const GameObject& object, Vec2 world) {
 // under each touch.
 template <class T> T* firstEnabled(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled())
+        if (auto* t = GameObject::as<T>(*c); t && t->enabled())
             return t;
     return nullptr;
 }
@@ -159,7 +159,7 @@ void EventRouter::ended(Scene& scene, int id, Vec2 world, Release release) {
     if (!hit || controlFor(*hit) != control)
         return;
     send(*control, [&](Selectable& s) { s.pointerClick(e); });
-    if (auto* field = dynamic_cast<InputField*>(control); field && field->isFocused())
+    if (auto* field = GameObject::as<InputField>(*control); field && field->isFocused())
         changeFocus(field);
 }
 
@@ -241,7 +241,7 @@ void EventRouter::liftUp(Selectable& control) {
     send(control, [](Selectable& s) { s.pointerUp(scriptedEvent(s)); });
     if (alive && control.acceptsInput())
         send(control, [](Selectable& s) { s.pointerClick(scriptedEvent(s)); });
-    if (auto* field = dynamic_cast<InputField*>(alive.get()); field && field->isFocused())
+    if (auto* field = alive ? GameObject::as<InputField>(*alive) : nullptr; field && field->isFocused())
         changeFocus(field);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/LayoutRegistry.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ UiSystem& UiSystem::of(Engine& engine) {
     return ref;
 }
 
-void UiSystem::layout(Scene& scene) { LayoutRegistry::of(scene).run(); }
+void UiSystem::layout(Scene& scene) { LayoutComponent::layOut(scene); }
 
 void UiSystem::sampleInput(Engine&) { m_input.sample(); }
 

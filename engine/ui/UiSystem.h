@@ -22,7 +22,7 @@ public:
     EventRouter& router() { return m_router; }
 
     // Every enabled, shown layout component of the scene, children first
-    // (see LayoutRegistry).
+    // (see LayoutComponent).
     static void layout(Scene& scene);
 
     void sampleInput(Engine& engine) override;

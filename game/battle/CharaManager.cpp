@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/battle/GameManager.h"
@@ -87,8 +88,11 @@ void CharaManager::stepMove() {
 }
 
 void CharaManager::stepStrike() {
+    // Only a re-armed unit strikes, so the search waits until it can.
+    if (!canAttack)
+        return;
     engine::GameObject* target = searchNearObject(gameObject());
-    if (!target || !canAttack)
+    if (!target)
         return;
     GameManager& gm = UnitRules::controllerOf(gameManager, gameObject());
     if (UnitRules::isFastBattle(gm, scene::deref(canvasGame, "canvasGame"))) {
@@ -118,9 +122,11 @@ void CharaManager::stepDeath() {
     UnitRules::controllerOf(gameManager, gameObject()).RebornChara(true);
 }
 
+// The monsters are the scene's list of them rather than the field's
+// children: monsters are never reordered, so the list is in child order.
 engine::GameObject* CharaManager::searchNearObject(const engine::GameObject& mainObject) const {
-    return UnitRules::nearestUnit(scene::deref(canvasField, "canvasField"), UnitRules::kMonsterUnit,
-                                  mainObject);
+    const engine::GameObject& field = scene::deref(canvasField, "canvasField");
+    return UnitRules::nearestOf(engine::SceneList<MonsterManager>::of(scene()).items(), field, mainObject);
 }
 
 std::int32_t CharaManager::attackNow() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneList.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "game/battle/CharaManager.h"
@@ -34,6 +35,10 @@ constexpr double kIdleLimitSeconds = 3600; // from here a defeat pays 1 EXP
 constexpr engine::Color kStrikeRed{1, 0, 0, 1};
 
 } // namespace
+
+MonsterManager::~MonsterManager() { engine::SceneList<MonsterManager>::leave(scene(), *this); }
+
+void MonsterManager::onAttach() { engine::SceneList<MonsterManager>::of(scene()).add(*this); }
 
 void MonsterManager::update() {
     stepTimer();
@@ -122,8 +127,11 @@ void MonsterManager::stepStrike() {
         }
         return;
     }
+    // Only a re-armed monster strikes, so the search waits until it can.
+    if (!canAttack)
+        return;
     engine::GameObject* target = searchNearObject(gameObject());
-    if (!target || !canAttack)
+    if (!target)
         return;
     engine::Vec3 p = gameObject().localPosition();
     engine::Vec3 c = target->localPosition();

@@ -46,6 +46,8 @@ public:
     engine::TemplateRef popupItemExpPrefab;
     engine::Handle<GameManager> gameManager;
 
+    ~MonsterManager() override;
+
     void start() override {}
     void update() override;
 
@@ -56,6 +58,11 @@ public:
     void procBattle(engine::GameObject& monster, engine::GameObject& chara);
     // The boss's fast-battle strike: passes over every target until 5 hits.
     void procBattle5(engine::GameObject& monster);
+
+protected:
+    // Keeps the scene's list of monsters (SceneList), which the characters
+    // search for their targets.
+    void onAttach() override;
 
 private:
     void stepTimer();

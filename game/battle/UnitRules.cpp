@@ -79,20 +79,11 @@ bool isFastBattle(const GameManager& gameManager, const engine::GameObject& canv
 
 engine::GameObject* nearestUnit(const engine::GameObject& field, std::string_view name,
                                 const engine::GameObject& from) {
-    engine::Vec3 at = from.localPosition();
-    float best = 99999.0f;
-    engine::GameObject* nearest = nullptr;
-    for (const auto& c : field.children()) {
-        if (c->name() != name)
-            continue;
-        engine::Vec3 p = c->localPosition();
-        float distance = std::abs(p.x - at.x) + std::abs(p.y - at.y);
-        if (distance < best) {
-            best = distance;
-            nearest = c.get();
-        }
-    }
-    return nearest;
+    Nearest nearest(from);
+    for (const auto& c : field.children())
+        if (c->name() == name)
+            nearest.consider(*c);
+    return nearest.found();
 }
 
 void setGauge(engine::Image* gauge, std::int32_t hitPoint, std::int32_t hitPointMax) {

@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -16,6 +18,27 @@ class GameManager;
 // share. Stat arithmetic is signed 32-bit with wrap-around, as the unit
 // numbers are stored.
 namespace UnitRules {
+
+// The running search of nearestUnit: the first unit strictly nearer than
+// every earlier one (|dx| + |dy|, below 99999).
+class Nearest {
+public:
+    explicit Nearest(const engine::GameObject& from) : m_at(from.localPosition()) {}
+    void consider(engine::GameObject& unit) {
+        engine::Vec3 p = unit.localPosition();
+        float distance = std::abs(p.x - m_at.x) + std::abs(p.y - m_at.y);
+        if (distance < m_best) {
+            m_best = distance;
+            m_nearest = &unit;
+        }
+    }
+    engine::GameObject* found() const { return m_nearest; }
+
+private:
+    engine::Vec3 m_at;
+    float m_best = 99999.0f;
+    engine::GameObject* m_nearest = nullptr;
+};
 
 inline constexpr std::string_view kCharaUnit = "CharaObject(Clone)";
 inline constexpr std::string_view kMonsterUnit = "MonsterObject(Clone)";
@@ -46,6 +69,19 @@ bool isFastBattle(const GameManager& gameManager, const engine::GameObject& canv
 // is strictly below every earlier one and below 99999; null when none.
 engine::GameObject* nearestUnit(const engine::GameObject& field, std::string_view name,
                                 const engine::GameObject& from);
+// The same over the units of a list kept in the field's child order: those
+// whose object is a child of field. Every unit is a copy of its template,
+// so it bears the template's name.
+template <class Unit>
+engine::GameObject* nearestOf(const std::vector<engine::Handle<Unit>>& units, const engine::GameObject& field,
+                              const engine::GameObject& from) {
+    Nearest nearest(from);
+    for (const auto& handle : units)
+        if (const Unit* unit = handle.get())
+            if (engine::GameObject& o = unit->gameObject(); o.parent() == &field)
+                nearest.consider(o);
+    return nearest.found();
+}
 
 // hitPoint / hitPointMax as the gauge's fill; an empty gauge when the
 // maximum is not positive.
