@@ -15,8 +15,8 @@
 namespace engine {
 
 struct EngineConfig {
-    std::unique_ptr<Clock> clock; // null: the boot clock
-    double fixedTickRate = 50;    // Hz
+    std::unique_ptr<Clock> clock;  // null: the boot clock
+    double fixedTickRate = 50;     // Hz
 };
 
 // Owns the scene, the clock, the main-loop queue, the systems and the
@@ -52,7 +52,8 @@ public:
     MainLoopQueue& queue() { return m_queue; }
 
     void addSystem(std::unique_ptr<EngineSystem> system);
-    template <class T> T* system() const {
+    template <class T>
+    T* system() const {
         for (auto& s : m_systems)
             if (auto* t = dynamic_cast<T*>(s.get()))
                 return t;
@@ -60,17 +61,20 @@ public:
     }
 
     // One instance per service interface, kept across scene reloads.
-    template <class T> void provide(std::shared_ptr<T> service) {
+    template <class T>
+    void provide(std::shared_ptr<T> service) {
         m_services[std::type_index(typeid(T))] = std::move(service);
     }
-    template <class T> T* service() const {
+    template <class T>
+    T* service() const {
         auto it = m_services.find(std::type_index(typeid(T)));
         return it == m_services.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
 private:
     void reloadIfRequested();
-    template <class Fn> void eachSystem(Fn&& fn);
+    template <class Fn>
+    void eachSystem(Fn&& fn);
 
     std::unique_ptr<Clock> m_clock;
     double m_clockOrigin = 0;

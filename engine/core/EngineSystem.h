@@ -9,13 +9,13 @@ class Engine;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void sampleInput(Engine&) {}    // step 2
-    virtual void dispatchEvents(Engine&) {} // step 6
-    virtual void afterSteps(Engine&) {}     // step 7, after the timed steps
-    virtual void render(Engine&) {}         // step 8
-    virtual void afterFrame(Engine&) {}     // step 9, before end-of-frame waits
-    virtual void onPause(Engine&, bool) {}  // pause and resume notification
-    virtual void onSceneLoaded(Engine&) {}  // a fresh scene was built
+    virtual void sampleInput(Engine&) {}     // step 2
+    virtual void dispatchEvents(Engine&) {}  // step 6
+    virtual void afterSteps(Engine&) {}      // step 7, after the timed steps
+    virtual void render(Engine&) {}          // step 8
+    virtual void afterFrame(Engine&) {}      // step 9, before end-of-frame waits
+    virtual void onPause(Engine&, bool) {}   // pause and resume notification
+    virtual void onSceneLoaded(Engine&) {}   // a fresh scene was built
 };
 
 } // namespace engine

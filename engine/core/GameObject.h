@@ -88,7 +88,8 @@ public:
     Vec2 anchorReference() const;
 
     // Components.
-    template <class T, class... Args> T& addComponent(Args&&... args) {
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Component& base = ref; // derived classes may reuse the member names
@@ -100,23 +101,27 @@ public:
     // The component as a T, or null. Whether a class is a T depends on the
     // class alone, so a final T is one tag comparison and a base is asked
     // of dynamic_cast once per concrete class, never per lookup.
-    template <class T> static T* as(Component& c) {
+    template <class T>
+    static T* as(Component& c) {
         using Bare = std::remove_cv_t<T>;
         if constexpr (std::is_final_v<Bare>)
             return c.m_typeTag == &Component::typeTag<Bare> ? static_cast<T*>(&c) : nullptr;
         else
             return isA<Bare>(c) ? static_cast<T*>(&c) : nullptr;
     }
-    template <class T> static const T* as(const Component& c) {
+    template <class T>
+    static const T* as(const Component& c) {
         return as<const T>(const_cast<Component&>(c));
     }
-    template <class T> T* getComponent() const {
+    template <class T>
+    T* getComponent() const {
         for (auto& c : m_components)
             if (auto* t = as<T>(*c))
                 return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> getComponents() const {
+    template <class T>
+    std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
             if (auto* t = as<T>(*c))
@@ -124,7 +129,8 @@ public:
         return out;
     }
     // Depth first, this object first, hidden objects included.
-    template <class T> T* getComponentInChildren() const {
+    template <class T>
+    T* getComponentInChildren() const {
         if (auto* t = getComponent<T>())
             return t;
         for (auto& c : m_children)
@@ -137,7 +143,8 @@ public:
 private:
     friend class Scene;
     // Main loop only, like every object.
-    template <class T> static bool isA(const Component& c) {
+    template <class T>
+    static bool isA(const Component& c) {
         static std::vector<std::pair<const void*, bool>> known; // by type tag
         for (const auto& [tag, yes] : known)
             if (tag == c.m_typeTag)

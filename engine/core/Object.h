@@ -63,13 +63,15 @@ private:
 
 // A generational reference. get() yields null once the object is gone; the
 // pointer it returns is valid only for the length of the current call.
-template <class T> class Handle {
+template <class T>
+class Handle {
 public:
     Handle() = default;
     Handle(T* object) : m_id(object ? object->id() : ObjectRegistry::Id{}) {}
     Handle(T& object) : m_id(object.id()) {}
     template <class U>
-    requires std::is_base_of_v<T, U> Handle(Handle<U> other) : m_id(other.id()) {}
+        requires std::is_base_of_v<T, U>
+    Handle(Handle<U> other) : m_id(other.id()) {}
 
     T* get() const { return static_cast<T*>(ObjectRegistry::instance().find(m_id)); }
     T* operator->() const { return get(); }

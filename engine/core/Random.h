@@ -20,7 +20,7 @@ public:
     // run: for tests that play several runs in one process.
     static void restartStreams();
 
-    int next(int n);         // [0, n); 0 when n <= 0
+    int next(int n); // [0, n); 0 when n <= 0
     int range(int a, int b); // [a, b); a when b <= a
     double nextDouble();
 

@@ -68,7 +68,9 @@ struct WaitAwaiter {
 } // namespace detail
 
 // Game seconds; 0 still resumes on a later frame.
-inline detail::WaitAwaiter waitSeconds(double seconds) { return {{StepWait::Kind::Seconds, seconds, {}}}; }
+inline detail::WaitAwaiter waitSeconds(double seconds) {
+    return {{StepWait::Kind::Seconds, seconds, {}}};
+}
 inline detail::WaitAwaiter nextFrame() { return {{StepWait::Kind::NextFrame, 0, {}}}; }
 // After this frame has been drawn (screen capture reads it then).
 inline detail::WaitAwaiter endOfFrame() { return {{StepWait::Kind::EndOfFrame, 0, {}}}; }
