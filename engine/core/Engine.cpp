@@ -50,7 +50,10 @@ template <class Fn> void Engine::eachSystem(Fn&& fn) {
             "Engine system", [] { return std::string(); }, [&] { fn(*s); });
 }
 
-void Engine::addSystem(std::unique_ptr<EngineSystem> system) { m_systems.push_back(std::move(system)); }
+void Engine::addSystem(std::unique_ptr<EngineSystem> system) {
+    m_systems.push_back(std::move(system));
+    m_systemsByKind.clear();
+}
 
 // The frame. Every later step relies on this order; see ARCHITECTURE.md.
 void Engine::runFrame() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,12 +53,20 @@ public:
     MainLoopQueue& queue() { return m_queue; }
 
     void addSystem(std::unique_ptr<EngineSystem> system);
+    // The first system that is a T, or null. Asked every frame (input, UI),
+    // so each answer is kept until a system is added.
     template <class T>
     T* system() const {
+        static const char key = 0;
+        for (const auto& [k, found] : m_systemsByKind)
+            if (k == &key)
+                return static_cast<T*>(found);
+        T* found = nullptr;
         for (auto& s : m_systems)
-            if (auto* t = dynamic_cast<T*>(s.get()))
-                return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get())))
+                break;
+        m_systemsByKind.emplace_back(&key, found);
+        return found;
     }
 
     // One instance per service interface, kept across scene reloads.
@@ -84,6 +93,7 @@ private:
     bool m_reloadRequested = false;
     MainLoopQueue m_queue;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    mutable std::vector<std::pair<const void*, void*>> m_systemsByKind; // answers of system<T>()
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
     SceneBuilder m_builder;
     std::unique_ptr<Scene> m_scene;

@@ -110,6 +110,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->m_parent = this;
     GameObject& ref = *child;
     m_children.push_back(std::move(child));
+    ref.refreshAnchorAtOrigin();
     ref.refreshActiveInHierarchy();
 }
 
@@ -146,6 +147,7 @@ void GameObject::enableRect() {
     Vec3 p = m_localPosition;
     m_hasRect = true;
     setLocalPosition(p);
+    refreshChildrenAnchors();
 }
 
 // The parent's size is read only when it counts: point anchors ignore it,
@@ -158,28 +160,40 @@ Vec2 GameObject::rectSize() const {
     return m_sizeDelta + span * m_parent->rectSize();
 }
 
+Vec2 GameObject::anchorOffset() const {
+    return m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot - m_parent->m_pivot;
+}
+
 Vec2 GameObject::anchorReference() const {
-    if (!m_parent || !m_parent->m_hasRect)
+    if (m_anchorAtOrigin)
         return {};
-    Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
-    Vec2 offset = anchor - m_parent->m_pivot;
-    if (offset == Vec2{})
-        return {};
-    return offset * m_parent->rectSize();
+    return anchorOffset() * m_parent->rectSize();
+}
+
+// Kept whenever the anchors, the pivot or the parent's pivot or rect change,
+// so that placing a centred unit reads no rect at all.
+void GameObject::refreshAnchorAtOrigin() {
+    m_anchorAtOrigin = !m_parent || !m_parent->m_hasRect || anchorOffset() == Vec2{};
+}
+
+void GameObject::refreshChildrenAnchors() {
+    for (auto& child : m_children)
+        child->refreshAnchorAtOrigin();
 }
 
 void GameObject::setAnchors(Vec2 min, Vec2 max) {
     m_anchorMin = min;
     m_anchorMax = max;
+    refreshAnchorAtOrigin();
 }
 
-void GameObject::setPivot(Vec2 pivot) { m_pivot = pivot; }
-
-Vec3 GameObject::localPosition() const {
-    if (!m_hasRect)
-        return m_localPosition;
-    return Vec3(anchorReference() + m_anchored, m_z);
+void GameObject::setPivot(Vec2 pivot) {
+    m_pivot = pivot;
+    refreshAnchorAtOrigin();
+    refreshChildrenAnchors();
 }
+
+Vec3 GameObject::rectLocalPosition() const { return Vec3(anchorReference() + m_anchored, m_z); }
 
 void GameObject::setLocalPosition(Vec3 p) {
     if (!m_hasRect) {

@@ -58,7 +58,13 @@ public:
 
     // Transform. Positions are in the parent's local space, whose origin is
     // the parent's pivot; rotation is about z in degrees.
-    Vec3 localPosition() const;
+    // Inline: units read their own and their targets' positions every frame.
+    Vec3 localPosition() const {
+        if (!m_hasRect)
+            return m_localPosition;
+        // The zero reference is still added, so a -0 reads as the sum made it.
+        return m_anchorAtOrigin ? Vec3(Vec2{} + m_anchored, m_z) : rectLocalPosition();
+    }
     void setLocalPosition(Vec3 p);
     Vec3 localScale() const { return m_scale; }
     void setLocalScale(Vec3 s) { m_scale = s; }
@@ -159,6 +165,11 @@ private:
     // Brings the cached state in line with the parent's after a change.
     void refreshActiveInHierarchy();
     void propagateActive(bool active);
+    // The anchor point less the parent's pivot, in parts of the parent's size.
+    Vec2 anchorOffset() const;
+    void refreshAnchorAtOrigin();
+    void refreshChildrenAnchors();
+    Vec3 rectLocalPosition() const;
 
     Scene* m_scene;
     std::string m_name;
@@ -179,6 +190,7 @@ private:
     Vec2 m_sizeDelta{100, 100};
     Vec2 m_anchored;
     float m_z = 0;
+    bool m_anchorAtOrigin = true; // the anchor reference is the parent's origin whatever its size
 
     bool m_destroyMarked = false;
 };

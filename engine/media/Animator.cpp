@@ -10,7 +10,9 @@ Animator::Animator() : m_current(idleState) { addState({std::string(idleState), 
 
 void Animator::addState(AnimatorState state) {
     std::string name = state.name;
-    m_states[name] = std::move(state);
+    AnimatorState& stored = m_states[name] = std::move(state);
+    if (name == m_current)
+        m_currentState = &stored;
 }
 
 void Animator::addTrigger(std::string trigger, std::string state) {
@@ -24,6 +26,7 @@ const AnimatorState* Animator::state(std::string_view name) const {
 
 void Animator::enter(const std::string& name) {
     m_current = name;
+    m_currentState = state(m_current);
     m_elapsed = 0;
 }
 
@@ -58,7 +61,7 @@ double Animator::normalizedTime() const {
 }
 
 void Animator::update() {
-    const AnimatorState* s = state(m_current);
+    const AnimatorState* s = m_currentState;
     if (!s)
         return;
     // Frame times summed in binary fall a hair short of decimal lengths.

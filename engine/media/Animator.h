@@ -59,6 +59,9 @@ private:
     std::map<std::string, std::string, std::less<>> m_triggerStates;
     TriggerCounts m_triggerCounts;
     std::string m_current;
+    // The state named m_current, kept by enter() and addState(): update()
+    // runs every frame for every animated object. Map nodes do not move.
+    const AnimatorState* m_currentState = nullptr;
     double m_elapsed = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/SceneLookup.h"
@@ -110,7 +111,21 @@ void CharaManager::stepStrike() {
 
 void CharaManager::stepGauge() {
     UnitRules::setGauge(imageGaugeLife.get(), hitPoint, hitPointMax);
-    scene::setText(scene::deref(textLevel, "textLevel"), "Lv." + std::to_string(level));
+    showLevel();
+}
+
+void CharaManager::showLevel() {
+    engine::GameObject& object = scene::deref(textLevel, "textLevel");
+    engine::Text* text = m_levelText.get();
+    if (!text || &text->gameObject() != &object) {
+        text = &scene::component<engine::Text>(object, "Text");
+        m_levelText = text;
+    }
+    if (m_levelShown == level && text->text() == m_levelLine)
+        return;
+    m_levelLine = "Lv." + std::to_string(level);
+    m_levelShown = level;
+    text->setText(m_levelLine);
 }
 
 void CharaManager::stepDeath() {

@@ -5,10 +5,12 @@
 #include "engine/core/Template.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
 class Image;
+class Text;
 } // namespace engine
 
 class GameManager;
@@ -58,4 +60,11 @@ private:
     std::int32_t attackNow() const;
     bool attackUpRunning() const;
     void showHit(engine::GameObject& chara, engine::GameObject& monster, std::int32_t damage);
+    void showLevel();
+
+    // The level line as last written, and the text it went to: rewritten
+    // only when it would read otherwise.
+    engine::Handle<engine::Text> m_levelText;
+    std::optional<std::int32_t> m_levelShown;
+    std::string m_levelLine;
 };

@@ -11,9 +11,11 @@
 #include "game/battle/MonsterManager.h"
 #include "game/battle/SceneLookup.h"
 #include "game/battle/StageRules.h"
+#include "game/battle/UnitRules.h"
 #include "game/data/CmnChara.h"
 #include "game/data/StoredValues.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Common::CmnChara;
@@ -44,7 +46,8 @@ void GameManager::stepBossBattle() {
         return;
     if (!bossObject.alive())
         winBossBattle();
-    else if (fieldedCharas().empty())
+    else if (std::ranges::none_of(field().children(),
+                                  [](const auto& c) { return c->name() == UnitRules::kCharaUnit; }))
         loseBossBattle();
 }
 
