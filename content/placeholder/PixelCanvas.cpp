@@ -66,6 +66,11 @@ void PixelCanvas::blend(int x, int y, Rgba c, float coverage) {
     if (sa <= 0)
         return;
     Rgba& d = m_pixels[static_cast<std::size_t>(y * m_width + x)];
+    // Opaque and fully covered: the formula below gives c exactly.
+    if (sa >= 1) {
+        d = c;
+        return;
+    }
     float da = d.a / 255.0f;
     float oa = sa + da * (1 - sa);
     auto channel = [&](std::uint8_t s, std::uint8_t dst) {
@@ -94,7 +99,8 @@ void PixelCanvas::fillRoundedRect(float x, float y, float w, float h, float radi
     fillShape(x, y, x + w, y + h, c, [&](float px, float py) {
         float qx = std::fabs(px - cx) - (w / 2 - radius);
         float qy = std::fabs(py - cy) - (h / 2 - radius);
-        float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        // hypot with a zero side is the other side exactly; only corners need it.
+        float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max({qx, qy, 0.0f});
         return coverageOf(outside + std::min(std::max(qx, qy), 0.0f) - radius);
     });
 }

@@ -61,8 +61,10 @@ engine::SpriteRef PlaceholderArt::load(std::string_view path) {
     sprite->path = std::string(path);
     sprite->width = art.width;
     sprite->height = art.height;
-    // Pixels stay with the provider's cache until a renderer asks; headless
-    // runs never pay for them.
+    // The size needed the drawing, so its pixels stay with the sprite rather
+    // than being drawn again for the first frame. Headless runs never load
+    // this art.
+    sprite->pixels = share(*art.canvas);
     return sprite;
 }
 

@@ -1,10 +1,13 @@
 #include "engine/desktop/DesktopRunner.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/desktop/AssetSpriteProvider.h"
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopServices.h"
 #include "engine/desktop/DesktopSystem.h"
+#include "engine/desktop/RendererChoice.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/SdlAudioBackend.h"
 #include "engine/headless/ScriptRunner.h"
@@ -15,13 +18,20 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <string_view>
 
 namespace engine {
 
 namespace {
+const Setting kRendererDriver{"renderer.driver", SettingType::Choice, "auto",
+                              "how a window is drawn: auto (software where OpenGL draws in software), "
+                              "software or accelerated",
+                              {"auto", "software", "accelerated"}};
+
 constexpr double frameSeconds = 1.0 / 60.0;
 constexpr int maxFramesPerPresent = 4;
 
@@ -70,6 +80,7 @@ private:
     void pumpEvents();
     void syncTextInput();
     int framesDue(double now);
+    void waitForNextFrame();
 
     Engine& m_engine;
     ManualClock& m_clock;
@@ -114,6 +125,15 @@ void DesktopLoop::syncTextInput() {
     m_textInput = field != nullptr;
 }
 
+// Sleeps until the next frame is due, or an event comes first, instead of
+// waking every millisecond to look.
+void DesktopLoop::waitForNextFrame() {
+    double left = frameSeconds - m_accumulator;
+    int ms = static_cast<int>(std::ceil(std::clamp(left, 0.0, frameSeconds) * 1000));
+    if (ms > 0)
+        SDL_WaitEventTimeout(nullptr, ms);
+}
+
 int DesktopLoop::framesDue(double now) {
     m_accumulator += now - m_last;
     m_last = now;
@@ -131,6 +151,8 @@ int DesktopLoop::framesDue(double now) {
 void DesktopLoop::run(std::optional<double> seconds) {
     double start = wallSeconds();
     m_last = start;
+    // The first frame is due at once: a window should not wait a frame to show.
+    m_accumulator = frameSeconds;
     m_clockOffset = m_clock.seconds() - start;
     while (!quit() && (!seconds || wallSeconds() - start < *seconds)) {
         pumpEvents();
@@ -143,8 +165,10 @@ void DesktopLoop::run(std::optional<double> seconds) {
         }
         if (frames > 0)
             syncTextInput();
-        if (frames == 0 || m_engine.paused())
-            SDL_Delay(m_engine.paused() ? 50 : 1);
+        if (m_engine.paused())
+            SDL_Delay(50);
+        else if (frames == 0)
+            waitForNextFrame();
         if (m_engine.paused())
             m_last = wallSeconds();
     }
@@ -165,6 +189,8 @@ int startFailed(const DesktopConfig& config, const std::string& message) {
 } // namespace
 
 int runDesktop(DesktopConfig config) {
+    // Fontconfig reads its configuration while SDL connects to the display.
+    std::future<std::optional<FontFace>> font = std::async(std::launch::async, [] { return findFont(); });
     SdlSession session;
     if (!session.ok)
         return startFailed(config, std::string("no display to open a window on (") + SDL_GetError() +
@@ -175,9 +201,10 @@ int runDesktop(DesktopConfig config) {
     if (!window)
         return startFailed(config,
                            std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
-    sdl::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer)
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    RendererKind kind = RendererKind::Auto;
+    if (auto s = parseRendererKind(kRendererDriver.text(), kind); !s)
+        logError(s.reason + "; auto it is");
+    sdl::Renderer renderer = createRenderer(window.get(), kind);
     if (!renderer)
         return startFailed(config, std::string("cannot draw into the window (") + SDL_GetError() + ")");
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -195,7 +222,7 @@ int runDesktop(DesktopConfig config) {
         backends.audio = SdlAudioBackend::open(config.assetsDir);
         if (config.setup)
             config.setup(engine, std::move(backends));
-        auto owned = std::make_unique<SceneRenderer>(renderer.get(), findFont());
+        auto owned = std::make_unique<SceneRenderer>(renderer.get(), font.get());
         SceneRenderer& sceneRenderer = *owned;
         engine.addSystem(std::move(owned));
         installDesktopServices(engine, sceneRenderer);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/ImageGeometry.h"
+#include "engine/desktop/ProcessClock.h"
 #include "engine/media/Sprites.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -77,8 +78,15 @@ void SceneRenderer::afterFrame(Engine&) {
         m_captureOk = capture(*m_captureFile);
         m_captureFile.reset();
     }
-    if (m_presenting)
-        SDL_RenderPresent(m_renderer);
+    if (!m_presenting)
+        return;
+    SDL_RenderPresent(m_renderer);
+    if (!m_presentedOnce) {
+        m_presentedOnce = true;
+        if (auto seconds = secondsSinceProcessStart())
+            logInfo("First frame on screen " + std::to_string(std::lround(*seconds * 1000)) +
+                    " ms after the start.");
+    }
 }
 
 void SceneRenderer::draw(Engine& engine) {
@@ -86,9 +94,7 @@ void SceneRenderer::draw(Engine& engine) {
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     m_box = fitLetterbox(w, h, Screen::width, Screen::height);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, letterboxColour.r, letterboxColour.g, letterboxColour.b,
-                           letterboxColour.a);
-    SDL_RenderClear(m_renderer);
+    clearBars(w, h);
     m_camera = Camera::main(engine.scene());
     m_sprites = &Sprites::of(engine);
     m_focused.reset();
@@ -96,9 +102,8 @@ void SceneRenderer::draw(Engine& engine) {
     collect(engine.scene().root(), Screen::fullScreen());
     auto cover = lastCover();
     if (!cover) {
-        SDL_SetRenderDrawColor(m_renderer, screenColour.r, screenColour.g, screenColour.b, screenColour.a);
         SDL_FRect screen{m_box.offsetX, m_box.offsetY, m_box.width, m_box.height};
-        SDL_RenderFillRectF(m_renderer, &screen);
+        fillRect(screen, screenColour);
     }
     drawItems(cover.value_or(0));
     m_items.clear();
@@ -230,8 +235,9 @@ bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& spri
                              clipped ? SpriteTextures::Scale::Now : SpriteTextures::Scale::WhenSteady);
     // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
     if (!texture.texture) {
-        SDL_SetRenderDrawColor(m_renderer, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRect(m_renderer, &part);
+        fillRect({static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                  static_cast<float>(part.h)},
+                 tint);
         return true;
     }
     if (clipped && !texture.clipsExactly)
@@ -255,6 +261,38 @@ bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& spri
     if (cut)
         SDL_RenderSetClipRect(m_renderer, m_clip ? &*m_clip : nullptr);
     return true;
+}
+
+// The bars around the logical screen; the screen itself is covered by its
+// backdrop or by the image that hides it, so clearing the whole output
+// first would write every pixel twice. Each bar reaches a pixel into the
+// screen, which is drawn after it, so no rounding leaves a seam.
+void SceneRenderer::clearBars(int w, int h) {
+    int x0 = static_cast<int>(std::floor(m_box.offsetX));
+    int y0 = static_cast<int>(std::floor(m_box.offsetY));
+    int x1 = static_cast<int>(std::ceil(m_box.offsetX + m_box.width));
+    int y1 = static_cast<int>(std::ceil(m_box.offsetY + m_box.height));
+    const SDL_Rect bars[] = {
+        {0, 0, x0 + 1, h}, {x1 - 1, 0, w - x1 + 1, h}, {0, 0, w, y0 + 1}, {0, y1 - 1, w, h - y1 + 1}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            fillRect({static_cast<float>(bar.x), static_cast<float>(bar.y), static_cast<float>(bar.w),
+                      static_cast<float>(bar.h)},
+                     letterboxColour);
+}
+
+// An opaque colour overwrites: blending it gives the same pixels, and the
+// software renderer blends every pixel of a full-screen backdrop each frame.
+void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color colour) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(m_renderer, &mode);
+    bool overwrite = colour.a == 255 && mode == SDL_BLENDMODE_BLEND;
+    if (overwrite)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(m_renderer, &rect);
+    if (overwrite)
+        SDL_SetRenderDrawBlendMode(m_renderer, mode);
 }
 
 void SceneRenderer::drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture,

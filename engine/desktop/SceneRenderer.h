@@ -83,6 +83,8 @@ private:
     void drawImage(const Image& image);
     // False when it cannot be drawn exactly as a rectangle.
     bool drawUpright(const UprightImage& image, const SpriteRef& sprite, SDL_Color tint);
+    void clearBars(int w, int h);
+    void fillRect(const SDL_FRect& rect, SDL_Color colour);
     void drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture, SDL_Color tint);
     void drawText(const Text& text);
     void copyTinted(SDL_Texture* texture, SDL_Color tint, const SDL_FRect& dst);
@@ -103,6 +105,7 @@ private:
     bool m_drawing = true;
     bool m_presenting = true;
     bool m_drewThisFrame = false;
+    bool m_presentedOnce = false; // the first present is logged
     std::optional<std::filesystem::path> m_captureFile;
     std::optional<bool> m_captureOk;
     Handle<InputField> m_focused;

@@ -9,9 +9,9 @@ namespace engine {
 
 namespace {
 // Bounds on what stays cached after its frame: a screenful of texts many
-// times over, and 16 MB of pixels.
-constexpr std::size_t maxEntries = 512;
-constexpr std::size_t maxPixels = 4 << 20;
+// times over, and 4 MB of pixels (two screens of text).
+constexpr std::size_t maxEntries = 256;
+constexpr std::size_t maxPixels = 1 << 20;
 
 int wrappedAlign(TextAnchor anchor) {
     switch (anchor) {
@@ -43,19 +43,28 @@ TextCache::TextCache(SDL_Renderer* renderer, std::optional<FontFace> face)
         logError("No font found; texts will not be drawn.");
 }
 
-// An outline is set once per font, since setting it drops the font's glyph cache.
 TTF_Font* TextCache::font(int pixelSize, int outline) {
-    auto it = m_fonts.find({pixelSize, outline});
-    if (it != m_fonts.end())
-        return it->second.get();
-    sdl::Font opened;
-    if (m_face)
-        opened.reset(TTF_OpenFontIndex(m_face->file.string().c_str(), pixelSize, m_face->index));
-    if (!opened)
-        logError(std::string("Cannot open the font: ") + TTF_GetError());
-    else if (outline > 0)
-        TTF_SetFontOutline(opened.get(), outline);
-    return m_fonts.emplace(std::pair{pixelSize, outline}, std::move(opened)).first->second.get();
+    if (!m_font && m_face && !m_fontFailed) {
+        m_font.reset(TTF_OpenFontIndex(m_face->file.string().c_str(), pixelSize, m_face->index));
+        m_fontFailed = !m_font;
+        if (m_fontFailed)
+            logError(std::string("Cannot open the font: ") + TTF_GetError());
+        m_fontSize = pixelSize;
+    }
+    if (!m_font)
+        return nullptr;
+    if (m_fontSize != pixelSize) {
+        if (TTF_SetFontSize(m_font.get(), pixelSize) != 0) {
+            logError(std::string("Cannot size the font: ") + TTF_GetError());
+            return nullptr;
+        }
+        m_fontSize = pixelSize;
+    }
+    if (m_fontOutline != outline) {
+        TTF_SetFontOutline(m_font.get(), outline);
+        m_fontOutline = outline;
+    }
+    return m_font.get();
 }
 
 TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor,

@@ -13,11 +13,13 @@ namespace engine {
 
 // Rendered lines of text as white textures, tinted when drawn, so a colour
 // change costs nothing. An outlined text is a second texture of the glyphs'
-// rims, larger by the outline on every side. Fonts are opened once per
-// pixel size and outline. Textures stay
-// while they fit in the cache, so numbers that come back (damage, timers)
-// are not rendered again; past the bounds the least recently drawn go
-// first. SDL_ttf keeps the glyph cache per font.
+// rims, larger by the outline on every side. One font serves every pixel
+// size and outline: a face of the CJK font holds megabytes of tables, so it
+// is opened once and set for each text rendered (SDL_ttf then starts its
+// glyph cache afresh, which only a text not yet cached pays for). Textures
+// stay while they fit in the cache, so numbers that come back (damage,
+// timers) are not rendered again; past the bounds the least recently drawn
+// go first.
 class TextCache {
 public:
     struct Entry {
@@ -56,7 +58,10 @@ private:
 
     SDL_Renderer* m_renderer;
     std::optional<FontFace> m_face;
-    std::map<std::pair<int, int>, sdl::Font> m_fonts; // by pixel size and outline
+    sdl::Font m_font;
+    int m_fontSize = 0;    // what m_font is set to; 0 before it is opened
+    int m_fontOutline = 0;
+    bool m_fontFailed = false;
     std::map<Key, Cached> m_entries;
     std::uint64_t m_frame = 0;
     std::size_t m_pixels = 0; // of all cached textures
