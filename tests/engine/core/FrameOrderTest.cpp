@@ -199,3 +199,61 @@ TEST_F(FrameOrder, TimeAdvancesByFixedFrames) {
 }
 
 } // namespace
+
+namespace {
+
+// Starts and per-frame steps only: ticks follow the accumulator, not the frame.
+Record startsAndUpdates(const Record& r) {
+    Record out = componentEntries(r);
+    std::erase_if(out, [](const std::string& s) { return s.starts_with("tick "); });
+    return out;
+}
+
+// Start order is creation order even for components that become eligible
+// during the start pass: one shown by an earlier component's start starts
+// in the same pass, one created before it waits for the next; so does one
+// created during the pass.
+TEST_F(FrameOrder, StartsShownDuringTheStartPassKeepCreationOrder) {
+    Probe& before = recordingProbe(scene(), "Before", record);
+    before.gameObject().setActive(false);
+    Probe& shower = recordingProbe(scene(), "Shower", record);
+    Probe& after = recordingProbe(scene(), "After", record);
+    after.gameObject().setActive(false);
+    shower.onStart = [&] {
+        record.push_back("start Shower");
+        before.gameObject().setActive(true);
+        after.gameObject().setActive(true);
+        recordingProbe(scene(), "New", record);
+    };
+    frames(1);
+    EXPECT_EQ(startsAndUpdates(record),
+              (Record{"start Shower", "start After", "update Shower", "update After"}));
+    record.clear();
+    frames(1);
+    EXPECT_EQ(startsAndUpdates(record), (Record{"start Before", "start New", "update Before", "update Shower",
+                                                "update After", "update New"}));
+}
+
+// Enabling, or moving under a shown parent, makes a component start at the
+// next pass, once.
+TEST_F(FrameOrder, EnablingOrReparentingIntoViewStartsAComponentOnce) {
+    Probe& disabled = recordingProbe(scene(), "Disabled", record);
+    disabled.setEnabled(false);
+    GameObject& hiddenParent = scene().createObject("HiddenParent");
+    hiddenParent.setActive(false);
+    recordingProbe(scene(), "Moved", record, &hiddenParent);
+    frames(2);
+    EXPECT_EQ(startsAndUpdates(record), Record{});
+    disabled.setEnabled(true);
+    hiddenParent.child(0)->setParent(nullptr);
+    frames(1);
+    EXPECT_EQ(startsAndUpdates(record),
+              (Record{"start Disabled", "start Moved", "update Disabled", "update Moved"}));
+    record.clear();
+    disabled.setEnabled(false);
+    disabled.setEnabled(true);
+    frames(1);
+    EXPECT_EQ(startsAndUpdates(record), (Record{"update Disabled", "update Moved"}));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -193,6 +194,64 @@ TEST_F(Hierarchy, TemplatesBuildFreshNamedCopies) {
 TEST_F(Hierarchy, AnUnsetTemplateFailsTheCallerInsteadOfCrashing) {
     EXPECT_THROW(scene().instantiate(TemplateRef{}), std::invalid_argument);
     EXPECT_EQ(scene().root().childCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The cached state follows every change that can move it: an ancestor's
+// flag, the object's own, and reparenting either way.
+TEST_F(Hierarchy, ActiveInHierarchyFollowsAncestorsAndReparenting) {
+    GameObject& a = scene().createObject("A");
+    GameObject& b = scene().createObject("B", &a);
+    GameObject& c = scene().createObject("C", &b);
+    GameObject& hidden = scene().createObject("Hidden");
+    hidden.setActive(false);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool a, b, c;
+    } steps[] = {
+        {"all shown", [] {}, true, true, true},
+        {"root hidden", [&] { a.setActive(false); }, false, false, false},
+        {"middle hidden under a hidden root", [&] { b.setActive(false); }, false, false, false},
+        {"root shown, middle still hidden", [&] { a.setActive(true); }, true, false, false},
+        {"middle shown", [&] { b.setActive(true); }, true, true, true},
+        {"middle moved under a hidden object", [&] { b.setParent(&hidden); }, true, false, false},
+        {"that object shown", [&] { hidden.setActive(true); }, true, true, true},
+        {"leaf hidden itself", [&] { c.setActive(false); }, true, true, false},
+        {"middle moved back", [&] { b.setParent(&a); }, true, true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(a.activeInHierarchy(), s.a);
+        EXPECT_EQ(b.activeInHierarchy(), s.b);
+        EXPECT_EQ(c.activeInHierarchy(), s.c);
+    }
+}
+
+// A rect child's position reads its parent's pivot and size; it must follow
+// when they change after the child was placed.
+TEST_F(Hierarchy, RectPositionFollowsItsParentsPivotAndRect) {
+    GameObject& parent = scene().createObject("Parent");
+    GameObject& child = scene().createObject("Child", &parent);
+    child.enableRect();
+    child.setAnchoredPosition({5, 7});
+    expectNear(child.localPosition(), {5, 7, 0}, "parent without a rect: a point");
+    parent.enableRect();
+    parent.setSizeDelta({200, 100});
+    expectNear(child.localPosition(), {5, 7, 0}, "centred anchor on a centred pivot");
+    parent.setPivot({0, 0});
+    expectNear(child.localPosition(), {105, 57, 0}, "the pivot moved to the corner");
+    child.setAnchors({1, 1}, {1, 1});
+    expectNear(child.localPosition(), {205, 107, 0}, "anchored to the far corner");
+    GameObject& other = scene().createObject("Other");
+    other.enableRect();
+    other.setSizeDelta({50, 50});
+    child.setParent(&other, KeepPlacement::Local);
+    expectNear(child.localPosition(), {30, 32, 0}, "under a centred parent half the size");
 }
 
 } // namespace

@@ -257,6 +257,33 @@ TEST_F(RenderFixture, WideOutputIsLetterboxedWithBarsAtTheSides) {
     expectColour(pixel({240, 240}), {255, 255, 255}, "screen");
 }
 
+// The output is not cleared before a frame: the bars and the screen's
+// backdrop (or the image that hides it) must write every pixel, whatever
+// the rounding of the letterbox, so nothing of an earlier frame remains.
+TEST_F(RenderFixture, EveryPixelIsDrawnEachFrameAtAnySize) {
+    struct Case {
+        int w, h;
+        bool cover;
+    } cases[] = {{270, 480, false}, {271, 480, false}, {270, 483, true},
+                 {333, 517, false}, {517, 333, true},  {1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.cover ? " covered" : ""));
+        TearDown();
+        open(c.w, c.h);
+        if (c.cover)
+            image({1080, 1920}, {0, 0}, {1, 1, 1, 1});
+        SDL_FillRect(m_surface.get(), nullptr, SDL_MapRGB(m_surface->format, 255, 0, 255)); // stale
+        draw();
+        int stale = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                Rgb p = pixel({static_cast<float>(x), static_cast<float>(y)});
+                stale += p.r == 255 && p.g == 0 && p.b == 255;
+            }
+        EXPECT_EQ(stale, 0);
+    }
+}
+
 // A sprite of w × h pixels, 0xRRGGBBAA each, row by row from the top.
 engine::SpriteRef spriteOf(int w, int h, std::vector<std::uint32_t> rgba) {
     auto sprite = std::make_shared<engine::Sprite>();

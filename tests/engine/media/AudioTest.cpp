@@ -1,6 +1,7 @@
 #include "MediaFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/RecordingAudioBackend.h"
@@ -8,6 +9,26 @@
 #include <cmath>
 
 using namespace engine;
+
+// A clip made in code is synthesised when a backend first reads it, once,
+// for every copy of the clip.
+TEST(AudioSamplesRefTest, DeferredSamplesAreMadeOnceWhenFirstRead) {
+    int made = 0;
+    AudioSamplesRef samples = AudioSamplesRef::deferred([&] {
+        ++made;
+        AudioSamples out;
+        out.data.assign(100, 7);
+        return out;
+    });
+    AudioSamplesRef copy = samples;
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(copy->data.size(), 100u);
+    EXPECT_EQ(samples.get(), copy.get());
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(AudioSamplesRef());
+    EXPECT_EQ(AudioSamplesRef(std::shared_ptr<const AudioSamples>()).get(), nullptr);
+}
 
 TEST(AudioMixerGainTest, DecibelsToGain) {
     struct Case {

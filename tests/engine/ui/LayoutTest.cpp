@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/core/SceneList.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
@@ -188,6 +190,49 @@ TEST_F(ScrollList, AShorterContentStaysAtTheTop) {
     drag({0, 0}, {0, 300});
     EXPECT_EQ(scroll->offset(), 0);
     EXPECT_EQ(scroll->verticalNormalizedPosition(), 1);
+}
+
+// The inner list of a row sizes that row before the outer list stacks it,
+// in the same pass, though the outer list was made first.
+TEST_F(ScrollList, ANestedListsHeightFeedsTheListAroundIt) {
+    addRows(1);
+    GameObject& row = rectObject("Nested", {0, 0}, {500, 0}, content);
+    row.setPivot({0.5f, 1});
+    auto& inner = row.addComponent<VerticalLayout>();
+    inner.setSpacing(5);
+    for (int i = 0; i < 3; ++i)
+        rectObject("Inner" + std::to_string(i), {0, 0}, {400, 50}, &row);
+    addRows(1);
+    UiSystem::layout(scene());
+    EXPECT_FLOAT_EQ(row.rectSize().y, 3 * 50 + 2 * 5);
+    EXPECT_FLOAT_EQ(content->rectSize().y, 20 + 100 + 160 + 100 + 2 * 10 + 20);
+    EXPECT_FLOAT_EQ(rowTop(2), 960 + 250 - 20 - 100 - 10 - 160 - 10);
+}
+
+// Only enabled lists that are shown take part; a destroyed one leaves the
+// scene's list of layout components.
+TEST_F(ScrollList, HiddenDisabledAndDestroyedListsAreLeftOut) {
+    addRows(2);
+    UiSystem::layout(scene());
+    auto& layouts = SceneList<LayoutComponent>::of(scene());
+    ASSERT_EQ(layouts.items().size(), 2u); // the list and the scroll view
+    addRows(1);
+    const float unplaced = rowTop(2);
+    const float height = content->rectSize().y;
+    for (auto hide : {+[](GameObject&o, VerticalLayout&) { o.setActive(false); },
+                      +[](GameObject&, VerticalLayout&l) { l.setEnabled(false); }}) {
+        hide(*view, *layout);
+        UiSystem::layout(scene());
+        EXPECT_FLOAT_EQ(rowTop(2), unplaced);
+        EXPECT_FLOAT_EQ(content->rectSize().y, height);
+        view->setActive(true);
+        layout->setEnabled(true);
+    }
+    UiSystem::layout(scene());
+    EXPECT_FLOAT_EQ(rowTop(2), rowTop(1) - 110);
+    scene().destroy(*content);
+    frames(1);
+    EXPECT_EQ(layouts.items().size(), 1u);
 }
 
 } // namespace
