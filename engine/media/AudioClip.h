@@ -30,6 +30,8 @@ public:
     AudioSamplesRef() = default;
     AudioSamplesRef(std::nullptr_t) {}
     AudioSamplesRef(std::shared_ptr<const AudioSamples> ready);
+    AudioSamplesRef(std::shared_ptr<AudioSamples> ready)
+        : AudioSamplesRef(std::shared_ptr<const AudioSamples>(std::move(ready))) {}
     static AudioSamplesRef deferred(std::function<AudioSamples()> make);
 
     const AudioSamples* get() const;
