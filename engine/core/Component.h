@@ -36,8 +36,9 @@ public:
     void startStep(Step step);
     void stopSteps();
 
-    // The frame calls only the ones a class overrides (see hooksOf), so a
-    // component without them costs nothing per frame. Override them public.
+    // The frame calls update, fixedUpdate and onApplicationPause only where
+    // a class overrides them (see hooksOf), so a component without them
+    // costs nothing per frame. Override them public.
     virtual void start() {}
     virtual void update() {}
     virtual void fixedUpdate() {}

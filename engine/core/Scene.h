@@ -52,9 +52,9 @@ public:
 
     StepScheduler& steps() { return m_steps; }
 
-    // Per-scene state of the modules above core (the UI's registry of
-    // layouts), made on first use. It outlives every object of the scene,
-    // so components may leave it from their destructors.
+    // Per-scene state of the modules above core (such as the lists of
+    // SceneList), made on first use. It outlives every object of the
+    // scene, so components may leave it from their destructors.
     template <class T> T& extension() {
         std::size_t slot = extensionSlot<T>();
         if (slot >= m_extensions.size())
