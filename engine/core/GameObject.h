@@ -110,7 +110,9 @@ public:
     template <class T>
     static T* as(Component& c) {
         using Bare = std::remove_cv_t<T>;
-        if constexpr (std::is_final_v<Bare>)
+        if constexpr (!std::is_base_of_v<Component, Bare>)
+            return isA<Bare>(c) ? dynamic_cast<T*>(&c) : nullptr; // an interface beside Component
+        else if constexpr (std::is_final_v<Bare>)
             return c.m_typeTag == &Component::typeTag<Bare> ? static_cast<T*>(&c) : nullptr;
         else
             return isA<Bare>(c) ? static_cast<T*>(&c) : nullptr;
