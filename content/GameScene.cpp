@@ -1,8 +1,11 @@
 #include "content/GameScene.h"
 
+#include "content/BackupScreen.h"
 #include "content/CharaScreen.h"
+#include "content/CloudConnector.h"
 #include "content/ConfigScreen.h"
 #include "content/Controller.h"
+#include "content/CreateIdScreen.h"
 #include "content/ErrorScreen.h"
 #include "content/GachaScreen.h"
 #include "content/HouchiExpDialog.h"
@@ -13,11 +16,16 @@
 #include "content/MainScreen.h"
 #include "content/MapScreen.h"
 #include "content/MedalScreen.h"
+#include "content/ResetPwScreen.h"
+#include "content/RestoreConfirmDialog.h"
+#include "content/RestoreScreen.h"
 #include "content/ThanksDialog.h"
 #include "content/TitleScreen.h"
 #include "content/TutorialOverlay.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/backup/CanvasBackup.h"
+#include "game/backup/CanvasRestore.h"
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
 #include "game/menus/CanvasConfig.h"
@@ -35,6 +43,26 @@ void giveMainScreen(GameManager& gm, const MainScreen& main) {
     gm.textAttackTimeElapsed = main.textAttackTimeElapsed;
     gm.textLabelExp = main.textLabelExp;
     gm.textExpTimeElapsed = main.textExpTimeElapsed;
+}
+
+// The cloud connector and its five screens, the dialogs drawn over the
+// screens that open them.
+struct CloudScreens {
+    engine::GameObject* canvasBackup = nullptr;
+    engine::GameObject* canvasRestore = nullptr;
+};
+
+CloudScreens buildCloudScreens(engine::Scene& scene, GameManager& gm) {
+    CloudConnector connector = buildCloudConnector(scene, gm);
+    BackupScreen backup = buildBackupScreen(scene, gm, *connector.object);
+    RestoreScreen restore = buildRestoreScreen(scene, gm, *connector.object);
+    RestoreConfirmDialog confirm = buildRestoreConfirmDialog(scene, gm, *connector.object, restore);
+    CreateIdScreen create = buildCreateIdScreen(scene, gm, *connector.object, *backup.canvasBackup);
+    ResetPwScreen reset = buildResetPwScreen(scene, gm, *connector.object, *backup.canvasBackup);
+    backup.component->canvasCreateId = create.canvasCreateId;
+    backup.component->canvasResetPW = reset.canvasResetPW;
+    restore.component->canvasRestoreConfirm = confirm.canvasRestoreConfirm;
+    return {backup.canvasBackup, restore.canvasRestore};
 }
 
 } // namespace
@@ -65,6 +93,7 @@ void buildGameScene(engine::Scene& scene) {
     TutorialOverlay tutorial = buildTutorialOverlay(scene, *main.component);
     LoginBonusCard loginBonus = buildLoginBonusCard(scene, gm);
     HouchiExpDialog houchiExp = buildHouchiExpDialog(scene, gm);
+    buildCloudScreens(scene, gm);
     buildTitleScreen(scene, *controller.object, *main.canvasGame);
     ErrorScreen error = buildErrorScreen(scene);
 

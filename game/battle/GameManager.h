@@ -124,6 +124,9 @@ public:
     std::int32_t startupCnt = 0;
     Tutorial tutorialFlg = Tutorial::Before;
     std::unique_ptr<engine::Random> random; // made by Init
+    // Set by a cloud restore: the store holds another game now, which the
+    // stage flow must not write over before the scene is loaded again.
+    bool waitsForRestart = false;
 
     // One set for the whole process, taken anew by each Init.
     static inline engine::Handle<engine::AudioSource> audioSourceBGM;

@@ -40,6 +40,8 @@ void fillMonster(MonsterManager& unit, const MonsterStats& stats) {
 // --- Step 8: the boss battle -----------------------------------------------
 
 void GameManager::stepBossBattle() {
+    if (waitsForRestart)
+        return;
     if (defeatCnt >= stageEnemyCnt && !isBossBattle && bossSwitchOn())
         startBossBattle();
     if (!isBossBattle)
