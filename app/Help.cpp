@@ -72,8 +72,8 @@ std::string helpText() {
     out << usage() << "\nOptions:\n";
     for (const OptionHelp& o : kOptions)
         out << "  " << padded(o.usage, 20) << o.about << '\n';
-    out << "\nScript commands, one a line (# starts a comment; TARGET is an object's name, then\n"
-           "\"/\"-joined names of objects below it):\n";
+    out << "\nScript commands, one a line (# starts a comment, except inside a quoted TEXT; TARGET\n"
+           "is an object's name, then \"/\"-joined names of objects below it):\n";
     for (const std::string& line : commandLines())
         out << "  " << line << '\n';
     out << "\nSettings, in " << engine::settingsFilePath().string()

@@ -99,11 +99,30 @@ void ScriptRunner::awaitServices() {
 }
 
 namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Words split at blanks, up to a "#" that starts a comment. A word that
+// opens with a double quote runs to the quote that closes it, blanks and
+// "#" included, so that a JSON string ("a \"b\" #1") stays one word.
 std::vector<std::string> splitWords(std::string_view line) {
     std::vector<std::string> words;
-    std::istringstream in{std::string(line)};
-    for (std::string w; in >> w;)
-        words.push_back(w);
+    std::size_t i = 0;
+    while (i < line.size() && line[i] != '#') {
+        if (isBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        if (line[i] == '"') {
+            for (++i; i < line.size() && line[i] != '"'; ++i)
+                if (line[i] == '\\')
+                    ++i;
+            i = std::min(i + 1, line.size());
+        }
+        while (i < line.size() && !isBlank(line[i]) && line[i] != '#')
+            ++i;
+        words.emplace_back(line.substr(start, i - start));
+    }
     return words;
 }
 } // namespace
@@ -162,13 +181,14 @@ void ScriptRunner::addCoreCommands() {
                nothingThere("tap"));
     setCommand("text", "text TARGET", "prints TARGET = \"...\": the object's text as a JSON string",
                nothingThere("text"));
+    setCommand("type", "type TARGET TEXT",
+               "types TEXT (a JSON string, as text prints it) into that input field, then Enter",
+               nothingThere("type"));
     setCommand("pref", "pref KEY", "prints KEY = value from the preference store, or KEY = (absent)",
                nothingThere("pref"));
 }
 
 Status ScriptRunner::runLine(std::string_view line) {
-    if (auto hash = line.find('#'); hash != std::string_view::npos)
-        line = line.substr(0, hash);
     auto words = splitWords(line);
     if (words.empty())
         return Status::success();

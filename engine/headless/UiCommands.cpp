@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -108,6 +110,31 @@ void text(ScriptRunner& r, const Args& a) {
     else
         r.printError("text: " + a[0] + " has no text");
 }
+
+// What a player does: a tap on the field, the keys in the next frame, then
+// Enter to end the edit. The field's content type and limit apply.
+void type(ScriptRunner& r, const Args& a) {
+    constexpr std::string_view usage = "type TARGET TEXT";
+    if (!r.expectArgs(a, 2, usage))
+        return;
+    nlohmann::json typed = nlohmann::json::parse(a[1], nullptr, false);
+    if (!typed.is_string())
+        return r.printError("type: TEXT is a JSON string in double quotes, as text prints it: " + a[1]);
+    GameObject* o = r.target({a[0]}, usage);
+    if (!o)
+        return;
+    auto* field = o->getComponent<InputField>();
+    if (!field)
+        return r.printError("type: " + a[0] + " is no input field");
+    if (r.engine().paused())
+        return r.printError("type: the game is paused");
+    UiSystem& ui = UiSystem::of(r.engine());
+    if (Status s = ui.router().click(*field); !s)
+        return r.printError("type: " + s.reason);
+    ui.input().queueText(typed.get<std::string>());
+    ui.input().queueKey(Key::Enter);
+    r.wait(r.engine().time().frameTime);
+}
 } // namespace
 
 void addUiCommands(ScriptRunner& runner) {
@@ -119,6 +146,7 @@ void addUiCommands(ScriptRunner& runner) {
     runner.setCommand("slide", "slide TARGET VALUE",
                       "sets a slider as a drag would: clamped, its handler told only of a change", slide);
     runner.setCommand("text", text);
+    runner.setCommand("type", type);
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 class ScriptRunner;
 
-// The runner's press, tap, slide and text commands:
+// The runner's press, tap, slide, text and type commands:
 //   press TARGET  a click on the control, shown and interactable checked;
 //   hold TARGET SECONDS
 //                 the same press kept down while that much simulated time
@@ -16,7 +16,11 @@ class ScriptRunner;
 //                 sets the slider as a drag to VALUE would: clamped into its
 //                 range, value-changed fired only on a change; shown and
 //                 interactable checked as for press;
-//   text TARGET   TARGET = "…", the Text's content or an InputField's text.
+//   text TARGET   TARGET = "…", the Text's content or an InputField's text;
+//   type TARGET TEXT
+//                 TEXT, a JSON string as text prints it, typed into the
+//                 input field as a player would: a tap on it, the keys in
+//                 the next frame (run unless paused), then Enter.
 void addUiCommands(ScriptRunner& runner);
 
 } // namespace engine

@@ -122,6 +122,21 @@ TEST_F(Runner, CommandsOfHigherModulesCanBeAdded) {
     EXPECT_FALSE(runner->runFile("/nonexistent/script.txt"));
 }
 
+// A JSON string is one word, whatever blanks, quotes or "#" it holds.
+TEST_F(Runner, AQuotedWordRunsToItsClosingQuote) {
+    runner->setCommand("echo", [](ScriptRunner& r, const std::vector<std::string>& args) {
+        for (const std::string& a : args)
+            r.out() << '[' << a << ']';
+        r.out() << '\n';
+    });
+    ASSERT_TRUE(run("echo \"a b\" c#d\n"
+                    "echo \"x # \\\"y\\\"\" # z\n"
+                    "echo \"open to the end\n"));
+    EXPECT_EQ(out.str(), "[\"a b\"][c]\n"
+                         "[\"x # \\\"y\\\"\"]\n"
+                         "[\"open to the end]\n");
+}
+
 // A request in flight promises its completion; the runner holds simulated
 // time until it is posted, so it lands in the frame after the one that
 // started it, however slow the answer.

@@ -108,6 +108,40 @@ TEST_F(Commands, SlideSetsASliderAsADragWould) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+// Typing goes through the keyboard as a player's does: the field's content
+// type drops what it does not take, the limit cuts the rest, and Enter ends
+// the edit. Blanks, quotes and "#" inside the JSON string are typed too.
+TEST_F(Commands, TypePutsTextIntoAFieldAsThePlayerTypesIt) {
+    std::vector<std::string> edits;
+    engine->loadScene([&edits](Scene& scene) {
+        auto& canvas = createCanvas(scene, "Canvas");
+        auto add = [&](const char* name, ContentType type, std::size_t limit) -> InputField& {
+            auto& field = scene.createObject(name, &canvas).addComponent<InputField>();
+            field.setContentType(type);
+            field.setCharacterLimit(limit);
+            field.onEndEdit.add(
+                [&edits, name](const std::string& text) { edits.push_back(name + (" " + text)); });
+            return field;
+        };
+        add("Mail", ContentType::Email, 0);
+        add("Password", ContentType::Password, 6);
+        add("Off", ContentType::Standard, 0).setInteractable(false);
+        scene.createObject("Plain", &canvas);
+    });
+    EXPECT_EQ(run("type Mail \"a b@example.org\"\n"
+                  "type Password \"p# \\\"x\\\"９y\" # a comment\n"
+                  "text Mail\ntext Password\n"),
+              "Mail = \"ab@example.org\"\nPassword = \"p# \\\"x\\\"\"\n");
+    EXPECT_EQ(edits, (std::vector<std::string>{"Mail ab@example.org", "Password p# \"x\""}));
+    EXPECT_EQ(runner->framesRun(), 2u);
+    EXPECT_EQ(run("type Mail x\ntype Mail \"open\ntype Off \"x\"\ntype Plain \"x\"\ntype Mail\n"),
+              "error: type: TEXT is a JSON string in double quotes, as text prints it: x\n"
+              "error: type: TEXT is a JSON string in double quotes, as text prints it: \"open\n"
+              "error: type: Canvas/Off is not interactable\n"
+              "error: type: Plain is no input field\n"
+              "error: usage: type TARGET TEXT\n");
+}
+
 TEST_F(Commands, TapRejectsWhatIsNoCoordinate) {
     engine->loadScene(app::buildDemoScene);
     EXPECT_EQ(run("tap 1\ntap x 2\ntap 1 nan\n"),
