@@ -12,6 +12,12 @@
 #include "engine/media/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/backup/CanvasBackup.h"
+#include "game/backup/CanvasCreateId.h"
+#include "game/backup/CanvasResetPw.h"
+#include "game/backup/CanvasRestore.h"
+#include "game/backup/CanvasRestoreConfirm.h"
+#include "game/backup/FirebaseConnector.h"
 #include "game/battle/CanvasGame.h"
 #include "game/menus/CanvasConfig.h"
 #include "game/menus/CanvasHouchiExp.h"
@@ -196,6 +202,21 @@ const PathRow kPaths[] = {
     {"chara cell", "ImageStamen", Shown},
     {"chara cell", "ButtonLvUp", Button | Image},
     {"chara cell", "ButtonLvUp/TextExp", Text},
+    // Cloud screens.
+    {"canvasBackup", "ImageMsgBox/TextMessage", Text},
+    {"canvasBackup", "ImageMsgBox/ButtonOK", Button},
+    {"canvasBackup", "ImageMsgBox/ButtonCancel", Button},
+    {"canvasRestore", "ImageMsgBox/TextMessage", Text},
+    {"canvasRestore", "ImageMsgBox/ButtonOK", Button},
+    {"canvasRestore", "ImageMsgBox/ButtonCancel", Button},
+    {"canvasRestoreConfirm", "ImageMsgBox/TextMessage", Text},
+    {"canvasRestoreConfirm", "ImageMsgBox/ButtonYes", Button},
+    {"canvasRestoreConfirm", "ImageMsgBox/ButtonNo", Button},
+    {"canvasCreateId", "ImageMsgBox/TextMessage", Text},
+    {"canvasCreateId", "ImageMsgBox/ButtonYes", Button},
+    {"canvasCreateId", "ImageMsgBox/ButtonNo", Button},
+    {"canvasResetPW", "ImageMsgBox/TextMessage", Text},
+    {"canvasResetPW", "ImageMsgBox/ButtonReset", Button},
 };
 
 // kPaths and the rows a name pattern repeats: the days of the login card,
@@ -235,6 +256,15 @@ protected:
     ScrollControllerChara& charaList() {
         return *screen().canvasChara->find("ScrollView/Content")->getComponent<ScrollControllerChara>();
     }
+    // The cloud screens, as they reach one another.
+    FirebaseConnector& connector() { return *find("FirebaseConnector").getComponent<FirebaseConnector>(); }
+    CanvasBackup& backup() { return *find("CanvasBackup").getComponent<CanvasBackup>(); }
+    CanvasRestore& restore() { return *find("CanvasRestore").getComponent<CanvasRestore>(); }
+    CanvasRestoreConfirm& restoreConfirm() {
+        return *restore().canvasRestoreConfirm->getComponent<CanvasRestoreConfirm>();
+    }
+    CanvasCreateId& createId() { return *backup().canvasCreateId->getComponent<CanvasCreateId>(); }
+    CanvasResetPw& resetPw() { return *backup().canvasResetPW->getComponent<CanvasResetPw>(); }
     engine::GameObject* copyOf(const engine::TemplateRef& prefab) {
         return prefab ? &scene().instantiate(prefab) : nullptr;
     }
@@ -267,6 +297,11 @@ protected:
             {"canvasChara", [this] { return screen().canvasChara.get(); }},
             {"chara row copy", [this] { return copyOf(charaList().prefab); }},
             {"chara cell", [this] { return copyOf(charaList().prefab)->find("ImageFrame1"); }},
+            {"canvasBackup", [this] { return backup().canvasBackup.get(); }},
+            {"canvasRestore", [this] { return restore().canvasRestore.get(); }},
+            {"canvasRestoreConfirm", [this] { return restore().canvasRestoreConfirm.get(); }},
+            {"canvasCreateId", [this] { return backup().canvasCreateId.get(); }},
+            {"canvasResetPW", [this] { return backup().canvasResetPW.get(); }},
         };
     }
 };
@@ -318,7 +353,13 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
           {"ScrollControllerJisseki.gameManager", object(medalList().gameManager)},
           {"CanvasGacha.gameManager", object(gacha().gameManager)},
           {"CanvasChara.gameManager", object(chara().gameManager)},
-          {"ScrollControllerChara.gameManager", object(charaList().gameManager)}}},
+          {"ScrollControllerChara.gameManager", object(charaList().gameManager)},
+          {"FirebaseConnector.gameManager", object(connector().gameManager)},
+          {"CanvasBackup.gameManager", object(backup().gameManager)},
+          {"CanvasRestore.gameManager", object(restore().gameManager)},
+          {"CanvasRestoreConfirm.gameManager", object(restoreConfirm().gameManager)},
+          {"CanvasCreateId.gameManager", object(createId().gameManager)},
+          {"CanvasResetPw.gameManager", object(resetPw().gameManager)}}},
         {"CanvasGame",
          {{"GameManager.canvasGame", object(gm().canvasGame)},
           {"CanvasGame.canvasGame", object(screen().canvasGame)},
@@ -374,6 +415,36 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
          {{"CanvasConfig.canvasThanks", object(config().canvasThanks)},
           {"CanvasThanks.canvasThanks", object(on<CanvasThanks>("CanvasThanks").canvasThanks)}}},
         {"CanvasError", {{"GameManager.canvasError", object(gm().canvasError)}}},
+        {"CanvasBackup",
+         {{"CanvasBackup.canvasBackup", object(backup().canvasBackup)},
+          {"CanvasCreateId.canvasBackup", object(createId().canvasBackup)},
+          {"CanvasResetPw.canvasBackup", object(resetPw().canvasBackup)}}},
+        {"CanvasRestore",
+         {{"CanvasRestore.canvasRestore", object(restore().canvasRestore)},
+          {"CanvasRestoreConfirm.canvasRestore", object(restoreConfirm().canvasRestore)},
+          {"the CanvasRestore component", &restore().gameObject()}}},
+        {"CanvasRestoreConfirm",
+         {{"CanvasRestore.canvasRestoreConfirm", object(restore().canvasRestoreConfirm)},
+          {"CanvasRestoreConfirm.canvasRestoreConfirm", object(restoreConfirm().canvasRestoreConfirm)}}},
+        {"CanvasCreateId",
+         {{"CanvasBackup.canvasCreateId", object(backup().canvasCreateId)},
+          {"CanvasCreateId.canvasCreateId", object(createId().canvasCreateId)}}},
+        {"CanvasResetPw",
+         {{"CanvasBackup.canvasResetPW", object(backup().canvasResetPW)},
+          {"CanvasResetPw.canvasResetPW", object(resetPw().canvasResetPW)}}},
+        {"FirebaseConnector",
+         {{"CanvasBackup.firebaseConnector", object(backup().firebaseConnector)},
+          {"CanvasRestore.firebaseConnector", object(restore().firebaseConnector)},
+          {"CanvasRestoreConfirm.firebaseConnector", object(restoreConfirm().firebaseConnector)},
+          {"CanvasCreateId.firebaseConnector", object(createId().firebaseConnector)},
+          {"CanvasResetPw.firebaseConnector", object(resetPw().firebaseConnector)}}},
+        // The confirmation clears the restore screen's fields after a restore.
+        {"CanvasRestore/InputFieldId",
+         {{"CanvasRestore.inputFieldId", object(restore().inputFieldId)},
+          {"CanvasRestoreConfirm.inputFieldId", object(restoreConfirm().inputFieldId)}}},
+        {"CanvasRestore/InputFieldPw",
+         {{"CanvasRestore.inputFieldPw", object(restore().inputFieldPw)},
+          {"CanvasRestoreConfirm.inputFieldPw", object(restoreConfirm().inputFieldPw)}}},
     };
     for (const Row& row : rows) {
         const engine::GameObject& target = find(row.target);
