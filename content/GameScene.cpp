@@ -93,7 +93,7 @@ void buildGameScene(engine::Scene& scene) {
     TutorialOverlay tutorial = buildTutorialOverlay(scene, *main.component);
     LoginBonusCard loginBonus = buildLoginBonusCard(scene, gm);
     HouchiExpDialog houchiExp = buildHouchiExpDialog(scene, gm);
-    buildCloudScreens(scene, gm);
+    CloudScreens cloud = buildCloudScreens(scene, gm);
     buildTitleScreen(scene, *controller.object, *main.canvasGame);
     ErrorScreen error = buildErrorScreen(scene);
 
@@ -103,6 +103,8 @@ void buildGameScene(engine::Scene& scene) {
     main.component->canvasConfig = config.canvasConfig;
     config.component->canvasHowToPlay = howToPlay.canvasHowToPlay;
     config.component->canvasThanks = thanks.canvasThanks;
+    config.component->canvasBackup = cloud.canvasBackup;
+    config.component->canvasRestore = cloud.canvasRestore;
     giveMainScreen(gm, main);
     gm.canvasLose = lose.canvasLose;
     gm.canvasTutorial = tutorial.canvasTutorial;

@@ -181,9 +181,6 @@ void ScriptRunner::addCoreCommands() {
                nothingThere("tap"));
     setCommand("text", "text TARGET", "prints TARGET = \"...\": the object's text as a JSON string",
                nothingThere("text"));
-    setCommand("type", "type TARGET TEXT",
-               "types TEXT (a JSON string, as text prints it) into that input field, then Enter",
-               nothingThere("type"));
     setCommand("pref", "pref KEY", "prints KEY = value from the preference store, or KEY = (absent)",
                nothingThere("pref"));
 }

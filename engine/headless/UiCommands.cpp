@@ -141,12 +141,15 @@ void addUiCommands(ScriptRunner& runner) {
     UiSystem::of(runner.engine());
     runner.setCommand("press", press);
     runner.setCommand("hold", "hold TARGET SECONDS",
-                      "presses that control, keeps it held for that much simulated time, then releases it", hold);
+                      "presses that control, keeps it held for that much simulated time, then releases it",
+                      hold);
     runner.setCommand("tap", tap);
     runner.setCommand("slide", "slide TARGET VALUE",
                       "sets a slider as a drag would: clamped, its handler told only of a change", slide);
     runner.setCommand("text", text);
-    runner.setCommand("type", type);
+    runner.setCommand("type", "type TARGET TEXT",
+                      "types TEXT (a JSON string, as text prints it) into that input field, then Enter",
+                      type);
 }
 
 } // namespace engine

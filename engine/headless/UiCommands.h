@@ -4,7 +4,7 @@ namespace engine {
 
 class ScriptRunner;
 
-// The runner's press, tap, slide, text and type commands:
+// The runner's press, hold, tap, slide, text and type commands:
 //   press TARGET  a click on the control, shown and interactable checked;
 //   hold TARGET SECONDS
 //                 the same press kept down while that much simulated time

@@ -21,7 +21,7 @@ public:
     engine::Handle<engine::GameObject> canvasGame; // carries CanvasGame, whose sound_MagicShot is the sample
     engine::Handle<engine::GameObject> canvasThanks;
     engine::Handle<engine::GameObject> canvasHowToPlay;
-    // The cloud screens; empty while they are not in the scene.
+    // The cloud screens.
     engine::Handle<engine::GameObject> canvasBackup;
     engine::Handle<engine::GameObject> canvasRestore;
     engine::Handle<engine::GameObject> textVersion;

@@ -19,6 +19,11 @@
 #include "game/backup/CanvasRestoreConfirm.h"
 #include "game/backup/FirebaseConnector.h"
 #include "game/battle/CanvasGame.h"
+#include "game/gacha/CanvasGacha.h"
+#include "game/gacha/ImageInvisibleGachatouch.h"
+#include "game/growth/CanvasChara.h"
+#include "game/growth/NodeChara.h"
+#include "game/growth/ScrollControllerChara.h"
 #include "game/menus/CanvasConfig.h"
 #include "game/menus/CanvasHouchiExp.h"
 #include "game/menus/CanvasItem.h"
@@ -27,11 +32,6 @@
 #include "game/menus/CanvasMap.h"
 #include "game/menus/InfoDialogs.h"
 #include "game/menus/ScrollControllerJisseki.h"
-#include "game/gacha/CanvasGacha.h"
-#include "game/gacha/ImageInvisibleGachatouch.h"
-#include "game/growth/CanvasChara.h"
-#include "game/growth/NodeChara.h"
-#include "game/growth/ScrollControllerChara.h"
 
 #include <functional>
 #include <iterator>
@@ -256,10 +256,10 @@ protected:
     ScrollControllerChara& charaList() {
         return *screen().canvasChara->find("ScrollView/Content")->getComponent<ScrollControllerChara>();
     }
-    // The cloud screens, as they reach one another.
-    FirebaseConnector& connector() { return *find("FirebaseConnector").getComponent<FirebaseConnector>(); }
-    CanvasBackup& backup() { return *find("CanvasBackup").getComponent<CanvasBackup>(); }
-    CanvasRestore& restore() { return *find("CanvasRestore").getComponent<CanvasRestore>(); }
+    // The cloud screens, as the settings and they themselves reach them.
+    FirebaseConnector& connector() { return on<FirebaseConnector>("FirebaseConnector"); }
+    CanvasBackup& backup() { return *config().canvasBackup->getComponent<CanvasBackup>(); }
+    CanvasRestore& restore() { return *config().canvasRestore->getComponent<CanvasRestore>(); }
     CanvasRestoreConfirm& restoreConfirm() {
         return *restore().canvasRestoreConfirm->getComponent<CanvasRestoreConfirm>();
     }
@@ -416,11 +416,14 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
           {"CanvasThanks.canvasThanks", object(on<CanvasThanks>("CanvasThanks").canvasThanks)}}},
         {"CanvasError", {{"GameManager.canvasError", object(gm().canvasError)}}},
         {"CanvasBackup",
-         {{"CanvasBackup.canvasBackup", object(backup().canvasBackup)},
+         {{"CanvasConfig.canvasBackup", object(config().canvasBackup)},
+          {"CanvasBackup.canvasBackup", object(backup().canvasBackup)},
           {"CanvasCreateId.canvasBackup", object(createId().canvasBackup)},
-          {"CanvasResetPw.canvasBackup", object(resetPw().canvasBackup)}}},
+          {"CanvasResetPw.canvasBackup", object(resetPw().canvasBackup)},
+          {"the CanvasBackup component", &backup().gameObject()}}},
         {"CanvasRestore",
-         {{"CanvasRestore.canvasRestore", object(restore().canvasRestore)},
+         {{"CanvasConfig.canvasRestore", object(config().canvasRestore)},
+          {"CanvasRestore.canvasRestore", object(restore().canvasRestore)},
           {"CanvasRestoreConfirm.canvasRestore", object(restoreConfirm().canvasRestore)},
           {"the CanvasRestore component", &restore().gameObject()}}},
         {"CanvasRestoreConfirm",

@@ -140,12 +140,16 @@ TEST_F(Config, DialogsOpenOverTheSettingsAndCloseBackToThem) {
         EXPECT_FALSE(shown(panel));
         EXPECT_TRUE(shown("CanvasConfig"));
     }
-    // The cloud screens come later; until then their buttons only say so.
-    for (const char* name : {"ButtonBackup", "ButtonRestore"})
-        ASSERT_TRUE(click(std::string("CanvasConfig/ImageFrame/") + name));
-    EXPECT_TRUE(engine::Log::instance().contains("the backup screen is not in the scene yet"));
-    EXPECT_TRUE(engine::Log::instance().contains("the restore screen is not in the scene yet"));
-    EXPECT_TRUE(shown("CanvasConfig"));
+    // So do the cloud screens, whose back button is their box's cancel.
+    for (const char* name : {"Backup", "Restore"}) {
+        SCOPED_TRACE(name);
+        std::string panel = std::string("Canvas") + name;
+        ASSERT_TRUE(click(std::string("CanvasConfig/ImageFrame/Button") + name));
+        EXPECT_TRUE(shown(panel));
+        ASSERT_TRUE(click(panel + "/ImageMsgBox/ButtonCancel"));
+        EXPECT_FALSE(shown(panel));
+        EXPECT_TRUE(shown("CanvasConfig"));
+    }
 }
 
 } // namespace
