@@ -5,7 +5,8 @@
 namespace content {
 
 namespace {
-constexpr engine::Vec2 kBox{960, 1280};
+// As tall as the settings' frame, which it covers.
+constexpr engine::Vec2 kBox{960, 1400};
 constexpr engine::Color kFieldBack{0.94f, 0.94f, 0.96f, 1};
 constexpr engine::Color kFieldInk{0.1f, 0.1f, 0.14f, 1};
 constexpr engine::Color kPlaceholderInk{0.5f, 0.5f, 0.56f, 1};
@@ -29,9 +30,9 @@ RowPlace placeOf(FieldRow row) {
 
 CloudDialog cloudDialog(engine::Scene& scene, std::string name, std::string title) {
     engine::GameObject& panel = dialog(scene, std::move(name));
-    engine::GameObject& box = image(panel, "ImageMsgBox", kBox, {}, colors::panel);
-    text(box, "TextTitle", {880, 100}, {0, 540}, std::move(title), 56);
-    engine::GameObject& message = text(box, "TextMessage", {880, 380}, {0, -110}, "", 36);
+    engine::GameObject& box = image(panel, "ImageMsgBox", kBox, {}, colors::white, "Images/UI/frame_dark");
+    text(box, "TextTitle", {880, 100}, {0, 570}, std::move(title), 56);
+    engine::GameObject& message = text(box, "TextMessage", {800, 380}, {0, -110}, "", 36);
     return {&panel, &box, &message};
 }
 
@@ -54,7 +55,7 @@ engine::InputField& cloudField(engine::GameObject& box, std::string name, FieldR
 
 engine::Button& cloudButton(engine::GameObject& box, std::string name, std::string label, ButtonRow row,
                             float x) {
-    float y = row == ButtonRow::Bottom ? -520 : -360;
+    float y = row == ButtonRow::Bottom ? -570 : -420;
     return button(box, std::move(name), {400, 110}, {x, y}, std::move(label));
 }
 

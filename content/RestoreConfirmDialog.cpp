@@ -13,7 +13,7 @@ RestoreConfirmDialog buildRestoreConfirmDialog(engine::Scene& scene, GameManager
     CloudDialog d = cloudDialog(scene, "CanvasRestoreConfirm", "復元の確認");
     // The question is the screen's whole content.
     d.message->setAnchoredPosition({0, 150});
-    d.message->setSizeDelta({880, 600});
+    d.message->setSizeDelta({800, 600});
     auto& confirm = d.panel->addComponent<CanvasRestoreConfirm>();
     confirm.gameManager = engine::Handle<GameManager>(&gameManager);
     confirm.canvasRestore = *restore.canvasRestore;
