@@ -1,5 +1,6 @@
 #include "game/backup/CanvasBackup.h"
 
+#include "engine/core/Engine.h"
 #include "game/backup/CloudPoll.h"
 #include "game/backup/FirebaseConnector.h"
 
@@ -32,10 +33,8 @@ void CanvasBackup::onClickCreateId() { show(canvasCreateId, true); }
 void CanvasBackup::onClickResetPW() { show(canvasResetPW, true); }
 
 engine::Step CanvasBackup::DelayLogin(CloudTicketRef ticket) {
-    CloudPoll poll(std::move(ticket), CloudPoll::kLooks, "DelayLogin()");
-    do
-        co_await poll.interval();
-    while (poll.lookAgain());
+    CloudPoll poll(engine().time(), std::move(ticket), CloudPoll::kLooks, "DelayLogin()");
+    co_await poll.answered();
     setButtons(canvasBackup, {BUTTON_CANCEL}, true);
     if (poll.outcome() == CloudOutcome::Success) {
         startStep(DelayWrite(CloudScreen::connector(firebaseConnector).firebaseWrite()));
@@ -46,10 +45,8 @@ engine::Step CanvasBackup::DelayLogin(CloudTicketRef ticket) {
 }
 
 engine::Step CanvasBackup::DelayWrite(CloudTicketRef ticket) {
-    CloudPoll poll(std::move(ticket), CloudPoll::kLooks, "DelayWrite()");
-    do
-        co_await poll.interval();
-    while (poll.lookAgain());
+    CloudPoll poll(engine().time(), std::move(ticket), CloudPoll::kLooks, "DelayWrite()");
+    co_await poll.answered();
     if (poll.outcome() == CloudOutcome::Success) {
         CloudScreen::connector(firebaseConnector).backup_DT = networkNow(gameManager);
         setMessage(canvasBackup, kBackedUp);

@@ -1,5 +1,6 @@
 #include "game/backup/CanvasCreateId.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Utf8.h"
 #include "game/backup/CloudPoll.h"
 #include "game/backup/FirebaseConnector.h"
@@ -52,10 +53,8 @@ void CanvasCreateId::onClickCancel() {
 }
 
 engine::Step CanvasCreateId::DelayCreateUser(CloudTicketRef ticket) {
-    CloudPoll poll(std::move(ticket), CloudPoll::kLooks, "DelayLogin()");
-    do
-        co_await poll.interval();
-    while (poll.lookAgain());
+    CloudPoll poll(engine().time(), std::move(ticket), CloudPoll::kLooks, "DelayLogin()");
+    co_await poll.answered();
     if (poll.outcome() == CloudOutcome::Success) {
         CloudScreen::connector(firebaseConnector).createUser_DT = networkNow(gameManager);
         setMessage(canvasBackup, kCreated);

@@ -1,5 +1,6 @@
 #include "game/backup/CanvasResetPw.h"
 
+#include "engine/core/Engine.h"
 #include "game/backup/CloudPoll.h"
 #include "game/backup/FirebaseConnector.h"
 
@@ -24,10 +25,8 @@ void CanvasResetPw::onClickCancel() {
 }
 
 engine::Step CanvasResetPw::DelayResetPW(CloudTicketRef ticket) {
-    CloudPoll poll(std::move(ticket), CloudPoll::kLooks, "DelayResetPW()");
-    do
-        co_await poll.interval();
-    while (poll.lookAgain());
+    CloudPoll poll(engine().time(), std::move(ticket), CloudPoll::kLooks, "DelayResetPW()");
+    co_await poll.answered();
     if (poll.outcome() == CloudOutcome::Success) {
         setMessage(canvasBackup, kSent);
         clear(inputFieldId);

@@ -62,20 +62,17 @@ void CanvasRestore::onClickCancel() {
 // OK stays off through the check as well: a second restore must not start
 // while this one's answers are out.
 engine::Step CanvasRestore::DelayLogin(CloudTicketRef ticket) {
-    CloudPoll signIn(std::move(ticket), CloudPoll::kLooks, "DelayLogin()");
-    do
-        co_await signIn.interval();
-    while (signIn.lookAgain());
+    CloudPoll signIn(engine().time(), std::move(ticket), CloudPoll::kLooks, "DelayLogin()");
+    co_await signIn.answered();
     setButtons(canvasRestore, {BUTTON_CANCEL}, true);
     if (signIn.outcome() != CloudOutcome::Success) {
         setMessage(canvasRestore, signInFailure(signIn.outcome()));
         setButtons(canvasRestore, {BUTTON_OK}, true);
         co_return;
     }
-    CloudPoll check(CloudScreen::connector(firebaseConnector).firebaseBackupComfirm(), kCheckLooks);
-    do
-        co_await check.interval();
-    while (check.lookAgain());
+    CloudPoll check(engine().time(), CloudScreen::connector(firebaseConnector).firebaseBackupComfirm(),
+                    kCheckLooks);
+    co_await check.answered();
     setButtons(canvasRestore, {BUTTON_OK}, true);
     const FirebaseConnector& connector = CloudScreen::connector(firebaseConnector);
     if (check.outcome() != CloudOutcome::Success)

@@ -1,5 +1,6 @@
 #include "game/backup/CanvasRestoreConfirm.h"
 
+#include "engine/core/Engine.h"
 #include "game/backup/CanvasRestore.h"
 #include "game/backup/CloudPoll.h"
 #include "game/backup/FirebaseConnector.h"
@@ -25,10 +26,8 @@ void CanvasRestoreConfirm::onClickNo() {
 // A read that answers after this gives up is dropped by the connector, so
 // "復元に失敗しました。" always means nothing was restored.
 engine::Step CanvasRestoreConfirm::DelayRead(CloudTicketRef ticket) {
-    CloudPoll poll(std::move(ticket), CloudPoll::kLooks, "DelayRead()");
-    do
-        co_await poll.interval();
-    while (poll.lookAgain());
+    CloudPoll poll(engine().time(), std::move(ticket), CloudPoll::kLooks, "DelayRead()");
+    co_await poll.answered();
     setButtons(canvasRestoreConfirm, {BUTTON_YES, BUTTON_NO}, true);
     if (poll.outcome() == CloudOutcome::Success) {
         FirebaseConnector& connector = CloudScreen::connector(firebaseConnector);

@@ -80,23 +80,13 @@ CloudTicketRef FirebaseConnector::firebaseBackupComfirm() {
     Answer answer{{{}, "Read Error! ", {}},
                   [this](const CloudResult& result) { return readBack(result); },
                   [this] { backupTimeStamp = BackupRecord::kNoTimeStamp; }};
-    return recordRequest(
-        "firebaseBackupComfirm", Clear::Status, std::move(answer),
-        [this](engine::CloudService& cloud, const engine::CloudPath& node, engine::CloudCallback& done) {
-            cloud.read(node, self(), std::move(done));
-            return Status::success();
-        });
+    return readAccountNode("firebaseBackupComfirm", std::move(answer));
 }
 
 CloudTicketRef FirebaseConnector::firebaseRead() {
     engine::logInfo("firebaseRead() Started.");
     Answer answer{{{}, "Read Error! ", {}}, [this](const CloudResult& result) { return restore(result); }};
-    return recordRequest(
-        "firebaseRead", Clear::Status, std::move(answer),
-        [this](engine::CloudService& cloud, const engine::CloudPath& node, engine::CloudCallback& done) {
-            cloud.read(node, self(), std::move(done));
-            return Status::success();
-        });
+    return readAccountNode("firebaseRead", std::move(answer));
 }
 
 void FirebaseConnector::BackupCountDesc() {
@@ -144,6 +134,15 @@ CloudTicketRef FirebaseConnector::recordRequest(std::string operation, Clear cle
                        node.push_back(*account);
                        return send(cloud, node, done);
                    });
+}
+
+CloudTicketRef FirebaseConnector::readAccountNode(std::string operation, Answer answer) {
+    return recordRequest(
+        std::move(operation), Clear::Status, std::move(answer),
+        [this](engine::CloudService& cloud, const engine::CloudPath& node, engine::CloudCallback& done) {
+            cloud.read(node, self(), std::move(done));
+            return Status::success();
+        });
 }
 
 // The queue drops an answer whose connector is gone (the scene was loaded

@@ -93,6 +93,7 @@ private:
     CloudTicketRef request(std::string operation, Clear clear, Answer answer, const Send& send);
     // A request on the signed-in account's node.
     CloudTicketRef recordRequest(std::string operation, Clear clear, Answer answer, const SendToNode& send);
+    CloudTicketRef readAccountNode(std::string operation, Answer answer);
     engine::CloudCallback settle(CloudTicketRef ticket, Answer answer);
     void finish(CloudTicket& ticket, std::string_view status);
     engine::Status readBack(const engine::CloudResult& result);
