@@ -99,6 +99,19 @@ TEST_F(Backup, ASignInThatFailsIsToldApartFromOneThatWasCancelledAndSetsNoClock)
     EXPECT_EQ(message("CanvasBackup"), kBackedUp);
 }
 
+// Only a debug aid: answers put their word in front of the line.
+TEST_F(Backup, AnswersPrependTheirWordToTheDebugLine) {
+    engine::GameObject& line = scene().createObject("DebugLine");
+    line.addComponent<engine::Text>();
+    connector().logText = line;
+    pastStartupSpacing();
+    cloud->script(Call::Replace, Answer::Fail);
+    backUp();
+    later(600);
+    backUp();
+    EXPECT_EQ(line.getComponent<engine::Text>()->text(), "success success Write error success ");
+}
+
 TEST_F(Backup, ItsButtonsOpenCreationAndResetAndCancelCloses) {
     ASSERT_TRUE(press("CanvasBackup/ButtonCreateId"));
     EXPECT_TRUE(shown("CanvasCreateId"));

@@ -150,8 +150,14 @@ TEST_F(Restore, TheLastRestoreOfABackupLowersItsCountToZeroAndTheNextStopsAtTheC
     EXPECT_FALSE(shown("CanvasRestoreConfirm"));
 }
 
-TEST_F(Restore, AnAccountNeverBackedUpStopsAtTheCount) {
-    check();
+TEST_F(Restore, AnAccountNeverBackedUpStopsAtTheCountAndOkStaysOffUntilTheCheckHasAnswered) {
+    fill("CanvasRestore", kEmail, kPassword);
+    ASSERT_TRUE(press("CanvasRestore/ButtonOK"));
+    EXPECT_FALSE(interactable("CanvasRestore/ButtonCancel"));
+    seconds(0.5); // the sign-in's look; the check goes out
+    EXPECT_FALSE(interactable("CanvasRestore/ButtonOK"));
+    EXPECT_TRUE(interactable("CanvasRestore/ButtonCancel"));
+    seconds(0.5);
     EXPECT_EQ(message("CanvasRestore"), kNoRestoresLeft);
     EXPECT_EQ(connector().backupTimeStamp, "--------------");
     EXPECT_FALSE(shown("CanvasRestoreConfirm"));
