@@ -7,15 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingRegistry.h"
 #include "engine/desktop/DesktopSystem.h"
+#include "engine/headless/AdCommands.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/headless/ScriptedServices.h"
 #include "engine/headless/UiCommands.h"
 #include "engine/media/AudioClip.h"
 #include "engine/services/CloudSettings.h"
 #include "engine/services/CurlHttpClient.h"
-#include "engine/services/ScreenCapture.h"
 #include "engine/services/SqlitePrefStore.h"
-#include "engine/services/SystemService.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -76,6 +76,8 @@ engine::Status prepare(const Options& options) {
 void addScriptCommands(engine::ScriptRunner& runner) {
     engine::addUiCommands(runner);
     engine::addPrefCommands(runner);
+    engine::addAdCommands(runner);
+    engine::addShareCommands(runner);
 }
 
 int runHeadless(const Options& options) {
@@ -89,9 +91,7 @@ int runHeadless(const Options& options) {
     // Headless runs use no network unless an address is configured.
     engine::settings().setDefault("time.public_url", "");
     installServices(engine);
-    // Nothing is drawn headless, and no browser opens.
-    engine.provide<engine::SystemService>(std::make_shared<engine::ScriptedSystemService>(VANTREK_VERSION));
-    engine.provide<engine::ScreenCapture>(std::make_shared<engine::ScriptedScreenCapture>());
+    engine::installScriptedServices(engine, VANTREK_VERSION);
     content::installGameSystems(engine);
     // The same clips as in a window, so that what is played is named.
     placeholder::installPlaceholderClips(engine::AudioClips::of(engine));

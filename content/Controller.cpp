@@ -6,6 +6,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "game/battle/GameManager.h"
+#include "game/services/AdMobInterstitial.h"
 
 namespace content {
 
@@ -51,6 +52,7 @@ Controller buildController(engine::Scene& scene) {
     auto& gm = object.addComponent<GameManager>();
     addAudioSources(object);
     setTemplates(gm);
+    gm.attachInterstitial = &AdMobInterstitial::attachTo;
     setClips(gm, engine::AudioClips::of(scene.engine()));
     return {&object, &gm};
 }

@@ -1,6 +1,8 @@
 #include "content/GameScene.h"
 
+#include "content/Adverts.h"
 #include "content/BackupScreen.h"
+#include "content/Bind.h"
 #include "content/CharaScreen.h"
 #include "content/CloudConnector.h"
 #include "content/ConfigScreen.h"
@@ -19,6 +21,7 @@
 #include "content/ResetPwScreen.h"
 #include "content/RestoreConfirmDialog.h"
 #include "content/RestoreScreen.h"
+#include "content/ShareController.h"
 #include "content/ThanksDialog.h"
 #include "content/TitleScreen.h"
 #include "content/TutorialOverlay.h"
@@ -29,6 +32,7 @@
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
 #include "game/menus/CanvasConfig.h"
+#include "game/services/SNSCtrl.h"
 
 namespace content {
 
@@ -93,9 +97,12 @@ void buildGameScene(engine::Scene& scene) {
     TutorialOverlay tutorial = buildTutorialOverlay(scene, *main.component);
     LoginBonusCard loginBonus = buildLoginBonusCard(scene, gm);
     HouchiExpDialog houchiExp = buildHouchiExpDialog(scene, gm);
+    engine::GameObject& loadingPanel = buildLoadingPanel(scene);
     CloudScreens cloud = buildCloudScreens(scene, gm);
     buildTitleScreen(scene, *controller.object, *main.canvasGame);
     ErrorScreen error = buildErrorScreen(scene);
+    buildAdverts(scene, gm, *main.canvasGame, *houchiExp.canvasHouchiExp, loadingPanel);
+    ShareController share = buildShareController(scene);
 
     main.component->canvasItem = item.canvasItem;
     main.component->canvasJisseki = medals.canvasJisseki;
@@ -114,6 +121,7 @@ void buildGameScene(engine::Scene& scene) {
     main.component->canvasTutorial = tutorial.canvasTutorial;
     main.component->canvasGacha = gacha.canvasGacha;
     main.component->canvasChara = chara.canvasChara;
+    onClick(*main.tweetMainScreen, *share.component, &SNSCtrl::TweetMainScreen);
 }
 
 } // namespace content

@@ -159,6 +159,7 @@ MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager) {
         image(panel, "ImageBossMedal", {160, 160}, {420, 700}, colors::accent, "Images/medal");
     addAnimator(text(medal, "Text", {140, 80}, {0, -20}, "1", 44), {"isNextStage"});
     buildHiddenControls(panel, screen);
+    out.tweetMainScreen = &button(panel, "TweetMainScreen", {150, 100}, {-455, 380}, "シェア");
 
     screen.gameManager = gameManager;
     screen.canvasGame = canvas;

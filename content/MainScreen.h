@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 
 class CanvasGame;
 class GameManager;
@@ -18,6 +19,7 @@ struct MainScreen {
     engine::GameObject* textAttackTimeElapsed = nullptr;
     engine::GameObject* textLabelExp = nullptr;
     engine::GameObject* textExpTimeElapsed = nullptr;
+    engine::Button* tweetMainScreen = nullptr; // the share button, bound by the scene
     CanvasGame* component = nullptr;
 };
 

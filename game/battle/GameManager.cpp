@@ -49,8 +49,12 @@ FastBattleLook fastBattleLook(std::int32_t stage, bool bossSwitchOn) {
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-// The interstitial advert is attached here once the adverts exist.
-void GameManager::start() {}
+void GameManager::start() {
+    if (attachInterstitial)
+        admobInterstitial = attachInterstitial(gameObject());
+    else
+        engine::logError("GameManager: the scene gives no interstitial advert");
+}
 
 void GameManager::update() {
     if (!isStartPushed || errorFlg)

@@ -23,6 +23,7 @@ class AudioSource;
 class Toggle;
 } // namespace engine
 
+class AdMobInterstitial;
 struct MonsterStats;
 
 // The game controller: one per scene, on the object that also carries the
@@ -110,10 +111,14 @@ public:
     engine::AudioClipRef sound_bossWin;
     engine::AudioClipRef sound_bossLose;
     engine::AudioClipRef sound_maxStageClear;
+    // Attaches the interstitial component to the controller's object. The
+    // adverts build on this library, so the scene hands the controller the
+    // way to make one.
+    engine::Handle<AdMobInterstitial> (*attachInterstitial)(engine::GameObject& object) = nullptr;
 
     // --- Running state, continued ------------------------------------------
     std::int32_t houchiExp = 0;
-    engine::Handle<engine::Component> admobInterstitial; // attached with the adverts
+    engine::Handle<AdMobInterstitial> admobInterstitial; // attached by start()
     engine::Handle<engine::GameObject> charaObject;      // the unit being spawned
     // The five spawn slots of ordinary monsters; empty until Init makes them.
     std::vector<engine::Handle<engine::GameObject>> monsterObject;

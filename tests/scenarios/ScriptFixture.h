@@ -7,8 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/headless/AdCommands.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/headless/ScriptedServices.h"
 #include "engine/headless/UiCommands.h"
 #include "engine/services/MemoryPrefStore.h"
 
@@ -29,14 +31,18 @@ protected:
         auto clock = std::make_unique<engine::ManualClock>();
         m_clock = clock.get();
         m_engine = std::make_unique<engine::Engine>(engine::EngineConfig{std::move(clock)});
+        m_services = engine::installScriptedServices(*m_engine);
         content::installGameSystems(*m_engine);
         m_engine->loadScene(content::buildGameScene);
         m_runner = std::make_unique<engine::ScriptRunner>(*m_engine, *m_clock, m_out);
         engine::addUiCommands(*m_runner);
         engine::addPrefCommands(*m_runner);
+        engine::addAdCommands(*m_runner);
+        engine::addShareCommands(*m_runner);
     }
     ~ScriptFixture() override {
         m_runner.reset();
+        m_services = {};
         m_engine.reset();
         engine::installPrefs(nullptr);
         engine::Log::instance().setEchoToStderr(true);
@@ -52,6 +58,7 @@ protected:
     std::shared_ptr<engine::MemoryPrefStore> m_store = std::make_shared<engine::MemoryPrefStore>();
     engine::ManualClock* m_clock = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
+    engine::ScriptedServices m_services;
     std::ostringstream m_out;
     std::unique_ptr<engine::ScriptRunner> m_runner;
 };

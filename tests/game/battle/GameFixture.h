@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/headless/ScriptedServices.h"
 #include "engine/services/MemoryPrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -35,11 +36,13 @@ protected:
         engine::EngineConfig config;
         config.clock = std::make_unique<engine::ManualClock>();
         m_engine = std::make_unique<engine::Engine>(std::move(config));
+        services = engine::installScriptedServices(*m_engine);
         content::installGameSystems(*m_engine);
         m_engine->loadScene(content::buildGameScene);
         frames(1); // start operations
     }
     ~GameFixture() override {
+        services = {};
         m_engine.reset();
         engine::installPrefs(nullptr);
         engine::Log::instance().setCapture(false);
@@ -93,6 +96,7 @@ protected:
     }
 
     std::shared_ptr<engine::MemoryPrefStore> store;
+    engine::ScriptedServices services; // adverts, share sheet, capture, system
 
 private:
     std::unique_ptr<engine::Engine> m_engine;
