@@ -90,7 +90,8 @@ void ads(ScriptRunner& r, const Args& a) {
     Ending ending{};
     if (verb == "status" && a.size() == 1)
         return status(r, *service);
-    if (verb == "load" && a.size() == 3 && parseSeconds(a[1], seconds) && (a[2] == "fill" || a[2] == "nofill")) {
+    if (verb == "load" && a.size() == 3 && parseSeconds(a[1], seconds) &&
+        (a[2] == "fill" || a[2] == "nofill")) {
         plan.load.seconds = seconds;
         plan.load.filled = a[2] == "fill";
         return;

@@ -6,7 +6,8 @@
 #include "game/services/AdVolumes.h"
 
 AdMobInterstitial::AdMobInterstitial()
-    : interstitialAndroid(AdConfig::interstitialUnit()), interstitialIos(AdConfig::secondInterstitialUnit()) {}
+    : interstitialAndroid(AdConfig::interstitialUnit()), interstitialIos(AdConfig::secondInterstitialUnit()) {
+}
 
 engine::Handle<AdMobInterstitial> AdMobInterstitial::attachTo(engine::GameObject& object) {
     return object.addComponent<AdMobInterstitial>();

@@ -15,8 +15,8 @@ class AdMobInterstitial final : public engine::Component {
 public:
     AdMobInterstitial();
 
-    std::string interstitialAndroid; // the unit identifier used
-    std::string interstitialIos;     // never read
+    std::string interstitialAndroid;                      // the unit identifier used
+    std::string interstitialIos;                          // never read
     std::unique_ptr<engine::InterstitialAd> interstitial; // loading or loaded now
 
     // What the controller's start calls.

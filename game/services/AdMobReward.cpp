@@ -120,13 +120,17 @@ void AdMobReward::showPaidState(std::int64_t amount) {
 
 void AdMobReward::dialogClosed() { m_pendingHouchiExp.reset(); }
 
-void AdMobReward::HandleRewardBasedVideoLoaded() { engine::logInfo("HandleRewardBasedVideoLoaded event received"); }
+void AdMobReward::HandleRewardBasedVideoLoaded() {
+    engine::logInfo("HandleRewardBasedVideoLoaded event received");
+}
 
 void AdMobReward::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     engine::logInfo("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
-void AdMobReward::HandleRewardBasedVideoOpened() { engine::logInfo("HandleRewardBasedVideoOpened event received"); }
+void AdMobReward::HandleRewardBasedVideoOpened() {
+    engine::logInfo("HandleRewardBasedVideoOpened event received");
+}
 
 void AdMobReward::HandleRewardBasedVideoStarted() {
     engine::logInfo("HandleRewardBasedVideoStarted event received");

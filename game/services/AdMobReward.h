@@ -25,14 +25,14 @@ class AdMobReward final : public engine::Component {
 public:
     // --- Scene references ---------------------------------------------------
     engine::Handle<GameManager> gameManager;
-    engine::Handle<engine::GameObject> canvasGame; // never read
+    engine::Handle<engine::GameObject> canvasGame;   // never read
     engine::Handle<engine::GameObject> canvasReward; // the idle-EXP dialog
     engine::Handle<engine::GameObject> imageLoadingPanel;
 
     // --- Running state ------------------------------------------------------
     std::shared_ptr<engine::RewardedVideoAd> rewardBasedVideo; // the service's one
     bool rewardDisplayed = false;                              // never read
-    static constexpr float timeOut = 10.0f; // real seconds the wait gives a video
+    static constexpr float timeOut = 10.0f;                    // real seconds the wait gives a video
 
     void start() override;
 

@@ -20,7 +20,9 @@ constexpr const char* kHashtags = "#Sorvekan #Lumeria #LumeriaProject";
 // has not answered by then is not coming.
 constexpr double kCaptureLimitSeconds = 10;
 
-std::string storeLink() { return engine::settings().getString("share.store_link", "https://vantrek.example/"); }
+std::string storeLink() {
+    return engine::settings().getString("share.store_link", "https://vantrek.example/");
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ std::string SNSCtrl::linkLine(std::string_view link) { return "\n【Android】" 
 
 void SNSCtrl::TweetMainScreen() {
     engine::PrefStore& store = StoredValues::store();
-    startShare(mainScreenText(store.getInt(GameManager::KEY_STAGE, 1), store.getInt(GameManager::KEY_MAXBOSS_CNT, 0)));
+    startShare(mainScreenText(store.getInt(GameManager::KEY_STAGE, 1),
+                              store.getInt(GameManager::KEY_MAXBOSS_CNT, 0)));
 }
 
 void SNSCtrl::TweetGacha() { startShare(gachaText()); }
@@ -65,14 +68,16 @@ engine::Step SNSCtrl::ShareScreenShot(std::string text) {
     std::error_code ec;
     std::filesystem::remove(image, ec);
     if (ec)
-        engine::logError("SNSCtrl: cannot delete the last screenshot " + image.string() + ": " + ec.message());
+        engine::logError("SNSCtrl: cannot delete the last screenshot " + image.string() + ": " +
+                         ec.message());
     auto* capture = engine().service<engine::ScreenCapture>();
     std::shared_ptr<engine::CaptureRequest> request = capture ? capture->capture(image) : nullptr;
     co_await engine::endOfFrame();
     std::string link = linkLine(storeLink());
     co_await engine::waitSeconds(1);
     const double giveUpAt = engine().time().gameTime + kCaptureLimitSeconds;
-    co_await engine::waitUntil([&] { return !request || request->done || engine().time().gameTime >= giveUpAt; });
+    co_await engine::waitUntil(
+        [&] { return !request || request->done || engine().time().gameTime >= giveUpAt; });
     bool written = request && request->done && request->ok;
     if (!written)
         engine::logError("SNSCtrl: the screenshot could not be written; sharing without it");

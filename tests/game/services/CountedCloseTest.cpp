@@ -1,39 +1,47 @@
 #include "game/services/CountedClose.h"
-#include "engine/services/MemoryPrefStore.h"
-#include "game/battle/GameManager.h"
+#include "tests/game/services/AdvertFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <vector>
 
 namespace {
 
-class CountedClose : public ::testing::Test {
+class CountedClose : public AdvertFixture {
 protected:
-    CountedClose() {
-        store = std::make_shared<engine::MemoryPrefStore>();
-        engine::installPrefs(store);
-    }
-    ~CountedClose() override { engine::installPrefs(nullptr); }
+    CountedClose() { ads().plan().showSeconds = 0; }
 
-    std::shared_ptr<engine::MemoryPrefStore> store;
-    GameManager gm;
+    // The closes from here on that showed an interstitial, by their count.
+    std::vector<int> closes(int from, int to) {
+        std::vector<int> shown;
+        for (int close = from; close <= to; ++close) {
+            int before = ads().shows(Kind::Interstitial);
+            countedScreenClose(gm());
+            frames(2); // the interstitial closes; the next one loads
+            if (ads().shows(Kind::Interstitial) > before)
+                shown.push_back(close);
+        }
+        return shown;
+    }
 };
 
-TEST_F(CountedClose, EverySeventhCloseAsksForTheInterstitial) {
-    std::vector<int> asked;
-    for (int close = 1; close <= 21; ++close)
-        if (countedScreenClose(gm))
-            asked.push_back(close);
-    EXPECT_EQ(asked, (std::vector<int>{7, 14, 21}));
+TEST_F(CountedClose, EverySeventhCloseShowsTheInterstitial) {
+    EXPECT_EQ(closes(1, 21), (std::vector<int>{7, 14, 21}));
     EXPECT_EQ(store->getInt(GameManager::KEY_ADMOB_ITSTL_CNT, 0), 21);
 }
 
 TEST_F(CountedClose, TheCountCarriesOverFromEarlierRuns) {
     // Six closes in an earlier run: the first close of this one is the seventh.
     store->setInt(GameManager::KEY_ADMOB_ITSTL_CNT, 6);
-    EXPECT_TRUE(countedScreenClose(gm));
-    EXPECT_FALSE(countedScreenClose(gm));
+    EXPECT_EQ(closes(7, 8), std::vector<int>{7});
+}
+
+TEST_F(CountedClose, AnInterstitialNotYetLoadedIsSkippedAndTheCountGoesOn) {
+    store->setInt(GameManager::KEY_ADMOB_ITSTL_CNT, 6);
+    ads().plan().load = {30, true, {}};
+    interstitial().RequestInterstitial();
+    EXPECT_TRUE(closes(7, 7).empty());
+    realSeconds(30);
+    EXPECT_EQ(closes(8, 14), std::vector<int>{14});
+    EXPECT_EQ(store->getInt(GameManager::KEY_ADMOB_ITSTL_CNT, 0), 14);
 }
 
 } // namespace
