@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <string>
@@ -28,14 +26,7 @@ const std::map<std::string, Ending, std::less<>> kEndings = {
     {"held", Ending::Held},
 };
 
-bool parseSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
-        return false;
-    out = v;
-    return true;
-}
+bool parseSeconds(const std::string& text, double& out) { return bool(ScriptRunner::parseSeconds(text, out)); }
 
 bool parseEnding(const std::string& text, Ending& out) {
     auto it = kEndings.find(text);

@@ -1,0 +1,63 @@
+// Adverts and sharing played headless through the runner's commands: the
+// scripted advert service driven by "ads", and each share printed.
+#include "ScriptFixture.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class AdvertScenario : public ScriptFixture {
+protected:
+    AdvertScenario() : ScriptFixture("5", "6") {}
+    static bool has(const std::string& out, std::string_view line) {
+        return out.find(std::string(line) + "\n") != std::string::npos;
+    }
+};
+
+TEST_F(AdvertScenario, TheAdsCommandSetsLoadsAndShowsAndReportsThem) {
+    std::string out = run("ads status\n"
+                          "wait 0.1\n"
+                          "ads status\n"
+                          "ads load 2 nofill\n"
+                          "ads show 3 held\n"
+                          "ads thread on\n"
+                          "ads end watched\n"
+                          "ads leave 60\n"
+                          "ads load soon fill\n"
+                          "ads\n");
+    EXPECT_TRUE(has(out, "ads = banners 0/0 loaded, interstitials 0/0 loaded, video not loaded, shown 0 "
+                         "interstitials 0 videos, on screen none"))
+        << out;
+    EXPECT_TRUE(has(out, "ads = banners 1/1 loaded, interstitials 1/1 loaded, video loaded, shown 0 "
+                         "interstitials 0 videos, on screen none"))
+        << out;
+    EXPECT_TRUE(has(out, "error: ads end: no advert is on screen")) << out;
+    EXPECT_TRUE(has(out, "error: ads leave: no video is on screen")) << out;
+    auto& plan = m_services.adverts->plan();
+    EXPECT_EQ(plan.load.seconds, 2);
+    EXPECT_FALSE(plan.load.filled);
+    EXPECT_EQ(plan.showSeconds, 3);
+    EXPECT_EQ(plan.ending, engine::ScriptedAdvertising::Ending::Held);
+    EXPECT_TRUE(plan.fromWorker);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 6) << out; // two usage lines
+}
+
+TEST_F(AdvertScenario, TheMainScreensShareIsPrinted) {
+    auto dir = std::filesystem::temp_directory_path() / ("vantrek-scenario-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::settings().set("engine.data_dir", dir.string());
+    std::string out = run("press ButtonStart\n"
+                          "wait 1\n"
+                          "press TweetMainScreen\n"
+                          "wait 1.5\n");
+    engine::settings().set("engine.data_dir", "");
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(has(out, "share = {\"text\":\"ステージ1まで進撃中！\\n#Sorvekan #Lumeria #LumeriaProject\","
+                         "\"link\":\"\\n【Android】https://vantrek.example/\",\"image\":\"" +
+                             (dir / "ZQ_ScreenShot.png").string() + "\",\"image_exists\":false}"))
+        << out;
+}
+
+} // namespace
