@@ -1,7 +1,9 @@
 #include "engine/desktop/DesktopServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/desktop/DesktopShareSheet.h"
 #include "engine/desktop/DesktopSystem.h"
+#include "engine/desktop/HouseAdverts.h"
 #include "engine/desktop/SceneRenderer.h"
 
 #include <deque>
@@ -62,6 +64,8 @@ void installDesktopServices(Engine& engine, SceneRenderer& renderer) {
     auto capture = std::make_shared<DesktopCapture>(renderer);
     engine.provide<ScreenCapture>(capture);
     engine.addSystem(std::make_unique<CaptureHook>(capture));
+    HouseAdvertising::install(engine);
+    DesktopShareSheet::install(engine);
 }
 
 } // namespace engine

@@ -15,8 +15,8 @@ public:
     std::string versionString() const override;
 };
 
-// Provides the system and capture services of a window; captures are
-// written by the renderer from the frame it has just drawn.
+// Provides the system, capture, advert and share services of a window;
+// captures are written by the renderer from the frame it has just drawn.
 void installDesktopServices(Engine& engine, SceneRenderer& renderer);
 
 } // namespace engine
