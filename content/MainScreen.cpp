@@ -5,7 +5,9 @@
 #include "content/Widgets.h"
 #include "engine/core/Engine.h"
 #include "engine/media/AudioClip.h"
+#include "engine/services/Advertising.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
 
@@ -13,10 +15,14 @@ namespace content {
 
 namespace {
 
+// The screen's top strip is the banner advert's, drawn over the scene; the
+// header and what hangs below it start under it.
+constexpr float kTop = engine::Screen::height / 2 - engine::kBannerStripHeight;
+
 // Each frame's art names its number with a label or an icon at its left;
 // the number fills the rest.
 void buildHeader(engine::GameObject& panel) {
-    engine::GameObject& header = image(panel, "ImageHeader", {1080, 180}, {0, 870}, colors::panel);
+    engine::GameObject& header = image(panel, "ImageHeader", {1080, 180}, {0, kTop - 90}, colors::panel);
     engine::GameObject& stage =
         image(header, "ImageStage", {300, 120}, {-360, 0}, colors::white, "Images/UI/header_stage");
     addAnimator(text(stage, "TextStage", {170, 100}, {65, 0}, "1", 56), {"isNextStage"});
@@ -95,7 +101,7 @@ void buildMenuButtons(engine::GameObject& panel, CanvasGame& screen) {
         const char* label;
         void (CanvasGame::*handler)();
     };
-    float y = 560;
+    float y = kTop - 400;
     for (Menu menu : {Menu{"ButtonJisseki", "実績", &CanvasGame::ButtonJisseki},
                       Menu{"ButtonMap", "マップ", &CanvasGame::ButtonMap},
                       Menu{"ButtonConfig", "設定", &CanvasGame::ButtonConfig}}) {
@@ -145,21 +151,22 @@ MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager) {
     addImage(tapButton, colors::clear, {}, Taps::Take);
     onClick(tapButton.addComponent<engine::Button>(), screen, &CanvasGame::ClickInvisibleScreen);
     buildHeader(panel);
-    out.textRemaining = &text(panel, "TextRemaining", {600, 80}, {0, 740}, "", 48, Backdrop::Field);
+    out.textRemaining = &text(panel, "TextRemaining", {600, 80}, {0, kTop - 220}, "", 48, Backdrop::Field);
     out.textLabelAttack =
-        &text(panel, "TextLabelAttack", {300, 60}, {-300, 660}, "攻撃力UP", 34, Backdrop::Field);
+        &text(panel, "TextLabelAttack", {300, 60}, {-300, kTop - 300}, "攻撃力UP", 34, Backdrop::Field);
     out.textAttackTimeElapsed =
-        &text(panel, "TextAttackTimeElapsed", {200, 60}, {-80, 660}, "00:00", 34, Backdrop::Field);
-    out.textLabelExp = &text(panel, "TextLabelExp", {300, 60}, {-300, 600}, "経験値UP", 34, Backdrop::Field);
+        &text(panel, "TextAttackTimeElapsed", {200, 60}, {-80, kTop - 300}, "00:00", 34, Backdrop::Field);
+    out.textLabelExp =
+        &text(panel, "TextLabelExp", {300, 60}, {-300, kTop - 360}, "経験値UP", 34, Backdrop::Field);
     out.textExpTimeElapsed =
-        &text(panel, "TextExpTimeElapsed", {200, 60}, {-80, 600}, "00:00", 34, Backdrop::Field);
+        &text(panel, "TextExpTimeElapsed", {200, 60}, {-80, kTop - 360}, "00:00", 34, Backdrop::Field);
     buildFooter(panel, screen);
     buildToggles(panel, screen);
     engine::GameObject& medal =
-        image(panel, "ImageBossMedal", {160, 160}, {420, 700}, colors::accent, "Images/medal");
+        image(panel, "ImageBossMedal", {160, 160}, {420, kTop - 260}, colors::accent, "Images/medal");
     addAnimator(text(medal, "Text", {140, 80}, {0, -20}, "1", 44), {"isNextStage"});
     buildHiddenControls(panel, screen);
-    out.tweetMainScreen = &button(panel, "TweetMainScreen", {150, 100}, {-455, 380}, "シェア");
+    out.tweetMainScreen = &button(panel, "TweetMainScreen", {150, 100}, {-455, kTop - 520}, "シェア");
 
     screen.gameManager = gameManager;
     screen.canvasGame = canvas;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -17,11 +17,15 @@ constexpr Color kBannerColor{0.13f, 0.42f, 0.48f, 1};
 constexpr Color kBackdrop{0.05f, 0.06f, 0.1f, 1};
 constexpr double kRewardAmount = 1;
 
-// A setting read once, kept within what makes sense.
-double bounded(std::string_view key, double fallback, double lo, double hi) {
-    double v = settings().getDouble(key, fallback);
-    return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
-}
+const Setting kLoadSeconds{"ads.load_seconds", SettingType::Number, "1",
+                           "real seconds a window's house adverts take to load"};
+const Setting kFill{"ads.fill", SettingType::Number, "1",
+                    "odds that a house advert load is filled (1 always, 0 never)"};
+const Setting kRewardSeconds{"ads.reward_seconds", SettingType::Number, "5",
+                             "seconds the house video counts down before its reward"};
+
+// Read once, kept within what makes sense.
+double bounded(const Setting& setting, double lo, double hi) { return std::clamp(setting.number(), lo, hi); }
 
 Vec2 anchorOf(AdPosition position) { return position == AdPosition::Top ? Vec2{0.5f, 1} : Vec2{0.5f, 0}; }
 
@@ -29,8 +33,8 @@ Vec2 anchorOf(AdPosition position) { return position == AdPosition::Top ? Vec2{0
 
 HouseAdvertising::HouseAdvertising(Engine& engine)
     : SimulatedAdverts(engine), m_overlay("HouseAdverts", [this](GameObject& root) { build(root); }),
-      m_random(Random::create("ads")), m_loadSeconds(bounded("ads.load_seconds", 1, 0, 600)),
-      m_fill(bounded("ads.fill", 1, 0, 1)), m_rewardSeconds(bounded("ads.reward_seconds", 5, 0, 600)) {}
+      m_random(Random::create("ads")), m_loadSeconds(bounded(kLoadSeconds, 0, 600)),
+      m_fill(bounded(kFill, 0, 1)), m_rewardSeconds(bounded(kRewardSeconds, 0, 600)) {}
 
 std::shared_ptr<HouseAdvertising> HouseAdvertising::install(Engine& engine) {
     auto service = std::make_shared<HouseAdvertising>(engine);
@@ -56,8 +60,8 @@ void HouseAdvertising::build(GameObject& root) {
     };
     using overlay::Taps;
     GameObject& banner =
-        overlay::panel(root, "AdBanner", {0.5f, 1}, {1080, kBannerHeight}, {}, kBannerColor, Taps::Take);
-    overlay::label(banner, "TextAd", {1040, kBannerHeight}, {}, 40,
+        overlay::panel(root, "AdBanner", {0.5f, 1}, {1080, kBannerStripHeight}, {}, kBannerColor, Taps::Take);
+    overlay::label(banner, "TextAd", {1040, kBannerStripHeight}, {}, 40,
                    "広告　Vantrek で遊んでくれてありがとう！");
     GameObject& interstitial = overlay::fullScreen(root, "AdInterstitial", kBackdrop);
     overlay::label(interstitial, "TextAdTitle", {1000, 200}, {0, 300}, 120, "広告");

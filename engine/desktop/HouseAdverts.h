@@ -23,8 +23,6 @@ class Text;
 class HouseAdvertising final : public SimulatedAdverts,
                                public std::enable_shared_from_this<HouseAdvertising> {
 public:
-    static constexpr float kBannerHeight = 120;
-
     explicit HouseAdvertising(Engine& engine);
     // Provides a new one to the engine, with its frame hook.
     static std::shared_ptr<HouseAdvertising> install(Engine& engine);

@@ -26,7 +26,9 @@ const std::map<std::string, Ending, std::less<>> kEndings = {
     {"held", Ending::Held},
 };
 
-bool parseSeconds(const std::string& text, double& out) { return bool(ScriptRunner::parseSeconds(text, out)); }
+bool parseSeconds(const std::string& text, double& out) {
+    return bool(ScriptRunner::parseSeconds(text, out));
+}
 
 bool parseEnding(const std::string& text, Ending& out) {
     auto it = kEndings.find(text);
@@ -117,7 +119,10 @@ std::string describe(const ScriptedShareSheet::Shared& s) {
 }
 } // namespace
 
-void addAdCommands(ScriptRunner& runner) { runner.setCommand("ads", ads); }
+void addAdCommands(ScriptRunner& runner) {
+    runner.setCommand("ads", "ads load|show|end|leave|thread|status …",
+                      "drives the scripted adverts and prints their state (README: Headless scripts)", ads);
+}
 
 void addShareCommands(ScriptRunner& runner) {
     auto* sheet = dynamic_cast<ScriptedShareSheet*>(runner.engine().service<ShareSheet>());

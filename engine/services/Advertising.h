@@ -16,6 +16,9 @@ struct AdRequest {
 
 enum class AdSize { Banner }; // the standard banner strip
 enum class AdPosition { Top, Bottom };
+// What the standard banner strip takes of the logical screen's height; a
+// scene leaves it free where its banner goes.
+inline constexpr float kBannerStripHeight = 120;
 
 // A banner strip, shown once it has loaded. Destroying it takes it off the
 // screen.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
+#include "engine/core/SettingRegistry.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/ShareSheet.h"
@@ -20,9 +20,8 @@ constexpr const char* kHashtags = "#Sorvekan #Lumeria #LumeriaProject";
 // has not answered by then is not coming.
 constexpr double kCaptureLimitSeconds = 10;
 
-std::string storeLink() {
-    return engine::settings().getString("share.store_link", "https://vantrek.example/");
-}
+const engine::Setting kStoreLink{"share.store_link", engine::SettingType::Text, "https://vantrek.example/",
+                                 "web address of the game's store page, on the share's link line"};
 
 } // namespace
 
@@ -73,7 +72,7 @@ engine::Step SNSCtrl::ShareScreenShot(std::string text) {
     auto* capture = engine().service<engine::ScreenCapture>();
     std::shared_ptr<engine::CaptureRequest> request = capture ? capture->capture(image) : nullptr;
     co_await engine::endOfFrame();
-    std::string link = linkLine(storeLink());
+    std::string link = linkLine(kStoreLink.text());
     co_await engine::waitSeconds(1);
     const double giveUpAt = engine().time().gameTime + kCaptureLimitSeconds;
     co_await engine::waitUntil(
