@@ -32,6 +32,7 @@
 #include "game/menus/CanvasMap.h"
 #include "game/menus/InfoDialogs.h"
 #include "game/menus/ScrollControllerJisseki.h"
+#include "game/services/AdMobReward.h"
 
 #include <functional>
 #include <iterator>
@@ -265,6 +266,7 @@ protected:
     }
     CanvasCreateId& createId() { return *backup().canvasCreateId->getComponent<CanvasCreateId>(); }
     CanvasResetPw& resetPw() { return *backup().canvasResetPW->getComponent<CanvasResetPw>(); }
+    AdMobReward& reward() { return *find("AdMobReward").getComponent<AdMobReward>(); }
     engine::GameObject* copyOf(const engine::TemplateRef& prefab) {
         return prefab ? &scene().instantiate(prefab) : nullptr;
     }
@@ -359,14 +361,16 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
           {"CanvasRestore.gameManager", object(restore().gameManager)},
           {"CanvasRestoreConfirm.gameManager", object(restoreConfirm().gameManager)},
           {"CanvasCreateId.gameManager", object(createId().gameManager)},
-          {"CanvasResetPw.gameManager", object(resetPw().gameManager)}}},
+          {"CanvasResetPw.gameManager", object(resetPw().gameManager)},
+          {"AdMobReward.gameManager", object(reward().gameManager)}}},
         {"CanvasGame",
          {{"GameManager.canvasGame", object(gm().canvasGame)},
           {"CanvasGame.canvasGame", object(screen().canvasGame)},
           {"CanvasTitle.canvasGame", object(title().canvasGame)},
           {"CanvasConfig.canvasGame", object(config().canvasGame)},
           {"CanvasGacha.canvasGame", object(gacha().canvasGame)},
-          {"CanvasChara.canvasGame", object(chara().canvasGame)}}},
+          {"CanvasChara.canvasGame", object(chara().canvasGame)},
+          {"AdMobReward.canvasGame", object(reward().canvasGame)}}},
         {"CanvasGacha",
          {{"CanvasGame.canvasGacha", object(screen().canvasGacha)},
           {"CanvasGacha.canvasGacha", object(gacha().canvasGacha)},
@@ -392,8 +396,9 @@ TEST_F(ScenePaths, ReferencesPointToTheObjectsTheyName) {
           {"CanvasLoginBonus.canvasLoginBonus", object(loginBonus().canvasLoginBonus)}}},
         {"CanvasHouchiExp",
          {{"GameManager.canvasHouchiExp", object(gm().canvasHouchiExp)},
-          {"CanvasHouchiExp.canvasHouchiExp",
-           object(on<CanvasHouchiExp>("CanvasHouchiExp").canvasHouchiExp)}}},
+          {"CanvasHouchiExp.canvasHouchiExp", object(on<CanvasHouchiExp>("CanvasHouchiExp").canvasHouchiExp)},
+          {"AdMobReward.canvasReward", object(reward().canvasReward)}}},
+        {"ImageLoadingPanel", {{"AdMobReward.imageLoadingPanel", object(reward().imageLoadingPanel)}}},
         {"CanvasConfig",
          {{"CanvasGame.canvasConfig", object(screen().canvasConfig)},
           {"CanvasConfig.canvasConfig", object(config().canvasConfig)}}},
