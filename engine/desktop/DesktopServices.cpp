@@ -1,6 +1,7 @@
 #include "engine/desktop/DesktopServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameHook.h"
 #include "engine/desktop/DesktopShareSheet.h"
 #include "engine/desktop/DesktopSystem.h"
 #include "engine/desktop/HouseAdverts.h"
@@ -46,24 +47,13 @@ private:
     std::deque<std::shared_ptr<CaptureRequest>> m_waiting;
 };
 
-// The engine owns systems uniquely and services shared; this forwards the
-// frame hook to the shared capture service.
-class CaptureHook final : public EngineSystem {
-public:
-    explicit CaptureHook(std::shared_ptr<DesktopCapture> capture) : m_capture(std::move(capture)) {}
-    void afterFrame(Engine&) override { m_capture->afterFrame(); }
-
-private:
-    std::shared_ptr<DesktopCapture> m_capture;
-};
-
 } // namespace
 
 void installDesktopServices(Engine& engine, SceneRenderer& renderer) {
     engine.provide<SystemService>(std::make_shared<DesktopSystemService>());
     auto capture = std::make_shared<DesktopCapture>(renderer);
     engine.provide<ScreenCapture>(capture);
-    engine.addSystem(std::make_unique<CaptureHook>(capture));
+    addFrameHook(engine, {.afterFrame = [capture] { capture->afterFrame(); }});
     HouseAdvertising::install(engine);
     DesktopShareSheet::install(engine);
 }

@@ -1,6 +1,7 @@
 #include "engine/desktop/DesktopShareSheet.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/PicturesFolder.h"
@@ -46,7 +47,7 @@ std::shared_ptr<DesktopShareSheet> DesktopShareSheet::install(Engine& engine) {
         if (auto s = weak.lock())
             s->frame();
     };
-    addFrameHook(engine, frame, frame);
+    addFrameHook(engine, {.atInput = frame, .afterSteps = frame});
     return sheet;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/desktop/EngineOverlay.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -71,23 +70,5 @@ Button& button(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec
 }
 
 } // namespace overlay
-
-namespace {
-class FrameHook final : public EngineSystem {
-public:
-    FrameHook(std::function<void()> atInput, std::function<void()> afterSteps)
-        : m_atInput(std::move(atInput)), m_afterSteps(std::move(afterSteps)) {}
-    void sampleInput(Engine&) override { m_atInput(); }
-    void afterSteps(Engine&) override { m_afterSteps(); }
-
-private:
-    std::function<void()> m_atInput;
-    std::function<void()> m_afterSteps;
-};
-} // namespace
-
-void addFrameHook(Engine& engine, std::function<void()> atInput, std::function<void()> afterSteps) {
-    engine.addSystem(std::make_unique<FrameHook>(std::move(atInput), std::move(afterSteps)));
-}
 
 } // namespace engine

@@ -49,8 +49,4 @@ Button& button(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec
 
 } // namespace overlay
 
-// Calls the functions at the start of each frame's input step and after its
-// timed steps; what the desktop services do once a frame.
-void addFrameHook(Engine& engine, std::function<void()> atInput, std::function<void()> afterSteps);
-
 } // namespace engine

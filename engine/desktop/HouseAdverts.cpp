@@ -1,6 +1,7 @@
 #include "engine/desktop/HouseAdverts.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SettingRegistry.h"
 #include "engine/ui/Button.h"
@@ -40,16 +41,13 @@ std::shared_ptr<HouseAdvertising> HouseAdvertising::install(Engine& engine) {
     auto service = std::make_shared<HouseAdvertising>(engine);
     engine.provide<Advertising>(service);
     std::weak_ptr<HouseAdvertising> weak = service;
-    addFrameHook(
-        engine,
-        [weak] {
-            if (auto s = weak.lock())
-                s->tick();
-        },
-        [weak] {
-            if (auto s = weak.lock())
-                s->overlayRoot();
-        });
+    addAdvertFrameHook(engine, service);
+    // Again after the timed steps, so what they added to the scene's roots
+    // is drawn beneath the adverts.
+    addFrameHook(engine, {.afterSteps = [weak] {
+                     if (auto s = weak.lock())
+                         s->overlayRoot();
+                 }});
     return service;
 }
 

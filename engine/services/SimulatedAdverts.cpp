@@ -1,7 +1,7 @@
 #include "engine/services/SimulatedAdverts.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -220,19 +220,12 @@ const SimulatedAdverts::Unit* SimulatedAdverts::shown() const { return m_registr
 
 int SimulatedAdverts::shows(Kind kind) const { return m_registry->shows[static_cast<std::size_t>(kind)]; }
 
-namespace {
-class AdvertFrameHook final : public EngineSystem {
-public:
-    explicit AdvertFrameHook(std::shared_ptr<SimulatedAdverts> service) : m_service(std::move(service)) {}
-    void sampleInput(Engine&) override { m_service->tick(); }
-
-private:
-    std::shared_ptr<SimulatedAdverts> m_service;
-};
-} // namespace
-
 void addAdvertFrameHook(Engine& engine, std::shared_ptr<SimulatedAdverts> service) {
-    engine.addSystem(std::make_unique<AdvertFrameHook>(std::move(service)));
+    std::weak_ptr<SimulatedAdverts> weak = service;
+    addFrameHook(engine, {.atInput = [weak] {
+                     if (auto s = weak.lock())
+                         s->tick();
+                 }});
 }
 
 } // namespace engine
