@@ -11,9 +11,6 @@ namespace {
 class AdvertScenario : public ScriptFixture {
 protected:
     AdvertScenario() : ScriptFixture("5", "6") {}
-    static bool has(const std::string& out, std::string_view line) {
-        return out.find(std::string(line) + "\n") != std::string::npos;
-    }
 };
 
 TEST_F(AdvertScenario, TheAdsCommandSetsLoadsAndShowsAndReportsThem) {

@@ -48,6 +48,11 @@ protected:
         engine::Log::instance().setEchoToStderr(true);
     }
 
+    // Whether the output has that whole line.
+    static bool has(const std::string& out, std::string_view line) {
+        return out.find(std::string(line) + "\n") != std::string::npos;
+    }
+
     // What the script printed.
     std::string run(std::string_view script) {
         m_out.str({});

@@ -11,10 +11,6 @@ namespace {
 class TutorialScenario : public ScriptFixture {
 protected:
     TutorialScenario() : ScriptFixture("21", "4") {}
-
-    static bool has(const std::string& out, std::string_view line) {
-        return out.find(std::string(line) + "\n") != std::string::npos;
-    }
 };
 
 TEST_F(TutorialScenario, FromTheOverviewCardToTheGachaHint) {
