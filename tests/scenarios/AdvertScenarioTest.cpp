@@ -1,6 +1,7 @@
 // Adverts and sharing played headless through the runner's commands: the
 // scripted advert service driven by "ads", and each share printed.
 #include "ScriptFixture.h"
+#include "tests/scenarios/VantrekProcess.h"
 
 #include <filesystem>
 #include <string>
@@ -55,6 +56,42 @@ TEST_F(AdvertScenario, TheMainScreensShareIsPrinted) {
                          "\"link\":\"\\n【Android】https://vantrek.example/\",\"image\":\"" +
                              (dir / "ZQ_ScreenShot.png").string() + "\",\"image_exists\":false}"))
         << out;
+}
+
+} // namespace
+
+namespace {
+
+// The binary itself: its headless run has the scripted adverts, their
+// command and the printed shares, the events coming from a worker thread.
+TEST(AdvertRun, TheBuiltBinaryDrivesTheScriptedAdvertsAndPrintsItsShares) {
+    ASSERT_BINARY_BUILT();
+    Scratch scratch;
+    scratch.write("ads.txt", "ads thread on\n"
+                             "ads load 0.5 fill\n"
+                             "wait 0.4\n"
+                             "ads status\n"
+                             "wait 0.2\n"
+                             "ads status\n"
+                             "press ButtonStart\n"
+                             "wait 1\n"
+                             "press TweetMainScreen\n"
+                             "wait 1.5\n");
+    RunResult r = runVantrek(scratch, "--set share.store_link=https://store.example/v --script " +
+                                          scratch.quoted("ads.txt"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("ads = banners 0/1 loaded, interstitials 0/1 loaded, video loading"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("ads = banners 1/1 loaded, interstitials 1/1 loaded, video loaded"),
+              std::string::npos)
+        << r.out;
+    std::string image = (scratch.dir() / "data" / "ZQ_ScreenShot.png").string();
+    EXPECT_NE(r.out.find("share = {\"text\":\"ステージ1まで進撃中！\\n#Sorvekan #Lumeria #LumeriaProject\","
+                         "\"link\":\"\\n【Android】https://store.example/v\",\"image\":\"" +
+                         image + "\",\"image_exists\":false}\n"),
+              std::string::npos)
+        << r.out;
 }
 
 } // namespace
