@@ -61,7 +61,8 @@ void buildFrame(engine::GameObject& screen, CanvasGacha& gacha) {
 
 } // namespace
 
-GachaScreen buildGachaScreen(engine::Scene& scene, GameManager& gameManager, engine::GameObject& canvasGame) {
+GachaScreen buildGachaScreen(engine::Scene& scene, GameManager& gameManager, engine::GameObject& canvasGame,
+                             SNSCtrl& share) {
     engine::GameObject& screen = dialog(scene, "CanvasGacha");
     addImage(stretched(screen, "ImageBack"), {0.2f, 0.16f, 0.3f, 1});
     auto& gacha = screen.addComponent<CanvasGacha>();
@@ -69,7 +70,7 @@ GachaScreen buildGachaScreen(engine::Scene& scene, GameManager& gameManager, eng
     gacha.gameManager = gameManager;
     gacha.canvasGame = canvasGame;
     gacha.canvasGacha = screen;
-    setGachaTemplates(gacha);
+    setGachaTemplates(gacha, share);
     engine::AudioClips& clips = engine::AudioClips::of(scene.engine());
     gacha.sound_gacha = clips.get("sound_gacha");
     gacha.sound_gacha_fan = clips.get("sound_gacha_fan");

@@ -5,6 +5,7 @@
 
 class CanvasGacha;
 class GameManager;
+class SNSCtrl;
 
 namespace content {
 
@@ -20,6 +21,7 @@ struct GachaScreen {
     CanvasGacha* component = nullptr;
 };
 
-GachaScreen buildGachaScreen(engine::Scene& scene, GameManager& gameManager, engine::GameObject& canvasGame);
+GachaScreen buildGachaScreen(engine::Scene& scene, GameManager& gameManager, engine::GameObject& canvasGame,
+                             SNSCtrl& share);
 
 } // namespace content

@@ -3,10 +3,10 @@
 #include "content/Bind.h"
 #include "content/Widgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/gacha/CanvasGacha.h"
 #include "game/gacha/ImageInvisibleGachatouch.h"
+#include "game/services/SNSCtrl.h"
 
 #include <string>
 
@@ -68,21 +68,22 @@ engine::TemplateRef touchLayerTemplate() {
     });
 }
 
-// Sharing comes with the share controller, which the scene does not hold
-// yet; until then a press says so and does nothing.
-engine::TemplateRef tweetButtonTemplate() {
-    return engine::makeTemplate("TweetButton", [](engine::GameObject& root) {
-        root.enableRect();
-        root.setSizeDelta({240, 96});
-        addImage(root, colors::white, "Images/btn_tweet", Taps::Take);
-        root.addComponent<engine::Button>().onClick.add(
-            [] { engine::logInfo("gacha share: no SNSCtrl in the scene; nothing is shared"); });
-    });
+// The share controller is outside the template: each copy binds to it.
+engine::TemplateRef tweetButtonTemplate(SNSCtrl& share) {
+    return engine::makeTemplate("TweetButton",
+                                [target = engine::Handle<SNSCtrl>(share)](engine::GameObject& root) {
+                                    root.enableRect();
+                                    root.setSizeDelta({240, 96});
+                                    addImage(root, colors::white, "Images/btn_tweet", Taps::Take);
+                                    auto& button = root.addComponent<engine::Button>();
+                                    if (SNSCtrl* sns = target.get())
+                                        onClick(button, *sns, &SNSCtrl::TweetGacha);
+                                });
 }
 
 } // namespace
 
-void setGachaTemplates(CanvasGacha& gacha) {
+void setGachaTemplates(CanvasGacha& gacha, SNSCtrl& share) {
     gacha.capsulePrefab = imageTemplate("Capsule", {120, 120}, colors::white, "Images/capsule_blue", kOutlet);
     gacha.capsulePrefab10 =
         imageTemplate("Capsule10", {160, 160}, colors::white, "Images/capsule_gold", kOutlet);
@@ -94,7 +95,7 @@ void setGachaTemplates(CanvasGacha& gacha) {
     gacha.logoMagicUpPrefab =
         imageTemplate("logoMagicUp", {600, 180}, colors::white, "Images/logo_magic_up", {0, -200});
     gacha.imageInvisibleGachaTouchPrefab = touchLayerTemplate();
-    gacha.tweetButtonPrefab = tweetButtonTemplate();
+    gacha.tweetButtonPrefab = tweetButtonTemplate(share);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 class CanvasGacha;
+class SNSCtrl;
 
 namespace content {
 
@@ -9,7 +10,8 @@ namespace content {
 // backdrop, the count panel, the magic-up logo, the touch layer and the
 // share button. Each searched-for template carries the name its copies
 // are found by ("CapChara", "logoMagicUp", "ImageInvisibleGachaTouch", …).
-// Only the touch layer and the share button take taps.
-void setGachaTemplates(CanvasGacha& gacha);
+// Only the touch layer and the share button take taps; the share button's
+// copies share through the scene's share controller.
+void setGachaTemplates(CanvasGacha& gacha, SNSCtrl& share);
 
 } // namespace content

@@ -2,7 +2,6 @@
 
 #include "content/Adverts.h"
 #include "content/BackupScreen.h"
-#include "content/Bind.h"
 #include "content/CharaScreen.h"
 #include "content/CloudConnector.h"
 #include "content/ConfigScreen.h"
@@ -32,7 +31,6 @@
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
 #include "game/menus/CanvasConfig.h"
-#include "game/services/SNSCtrl.h"
 
 namespace content {
 
@@ -79,12 +77,14 @@ void installGameSystems(engine::Engine& engine, engine::MediaBackends backends) 
 void buildGameScene(engine::Scene& scene) {
     Controller controller = buildController(scene);
     GameManager& gm = *controller.gameManager;
+    // Invisible, and bound from the main screen and the gacha result.
+    ShareController share = buildShareController(scene);
     engine::createMainCamera(scene);
-    MainScreen main = buildMainScreen(scene, gm);
+    MainScreen main = buildMainScreen(scene, gm, *share.component);
     // Tap effects are the controller's children and siblings draw in order:
     // over the main screen, beneath the dialogs and the title.
     controller.object->setAsLastSibling();
-    GachaScreen gacha = buildGachaScreen(scene, gm, *main.canvasGame);
+    GachaScreen gacha = buildGachaScreen(scene, gm, *main.canvasGame, *share.component);
     CharaScreen chara = buildCharaScreen(scene, gm, *main.canvasGame);
     // The menus, with the dialogs the settings open above the settings.
     ItemDialog item = buildItemDialog(scene, gm);
@@ -102,7 +102,6 @@ void buildGameScene(engine::Scene& scene) {
     buildTitleScreen(scene, *controller.object, *main.canvasGame);
     ErrorScreen error = buildErrorScreen(scene);
     buildAdverts(scene, gm, *main.canvasGame, *houchiExp.canvasHouchiExp, loadingPanel);
-    ShareController share = buildShareController(scene);
 
     main.component->canvasItem = item.canvasItem;
     main.component->canvasJisseki = medals.canvasJisseki;
@@ -121,7 +120,6 @@ void buildGameScene(engine::Scene& scene) {
     main.component->canvasTutorial = tutorial.canvasTutorial;
     main.component->canvasGacha = gacha.canvasGacha;
     main.component->canvasChara = chara.canvasChara;
-    onClick(*main.tweetMainScreen, *share.component, &SNSCtrl::TweetMainScreen);
 }
 
 } // namespace content

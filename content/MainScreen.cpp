@@ -10,6 +10,7 @@
 #include "engine/ui/Screen.h"
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
+#include "game/services/SNSCtrl.h"
 
 namespace content {
 
@@ -136,7 +137,7 @@ void setTemplates(CanvasGame& screen) {
 
 } // namespace
 
-MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager) {
+MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager, SNSCtrl& share) {
     MainScreen out;
     engine::GameObject& canvas = engine::createCanvas(scene, "CanvasGame");
     out.canvasGame = &canvas;
@@ -166,7 +167,8 @@ MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager) {
         image(panel, "ImageBossMedal", {160, 160}, {420, kTop - 260}, colors::accent, "Images/medal");
     addAnimator(text(medal, "Text", {140, 80}, {0, -20}, "1", 44), {"isNextStage"});
     buildHiddenControls(panel, screen);
-    out.tweetMainScreen = &button(panel, "TweetMainScreen", {150, 100}, {-455, kTop - 520}, "シェア");
+    onClick(button(panel, "TweetMainScreen", {150, 100}, {-455, kTop - 520}, "シェア"), share,
+            &SNSCtrl::TweetMainScreen);
 
     screen.gameManager = gameManager;
     screen.canvasGame = canvas;

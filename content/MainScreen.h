@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
 
 class CanvasGame;
 class GameManager;
+class SNSCtrl;
 
 namespace content {
 
@@ -19,7 +19,6 @@ struct MainScreen {
     engine::GameObject* textAttackTimeElapsed = nullptr;
     engine::GameObject* textLabelExp = nullptr;
     engine::GameObject* textExpTimeElapsed = nullptr;
-    engine::Button* tweetMainScreen = nullptr; // the share button, bound by the scene
     CanvasGame* component = nullptr;
 };
 
@@ -28,6 +27,6 @@ struct MainScreen {
 // the hidden buttons and panels, every control bound to CanvasGame. The
 // screens it opens and the tutorial overlay are given to CanvasGame by the
 // scene once they are built.
-MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager);
+MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager, SNSCtrl& share);
 
 } // namespace content

@@ -108,7 +108,6 @@ TEST_F(Presentation, SingleDrawOfARepeatUnfoldsOnItsTimeline) {
 
     // The share button does not end it; the touch does, at the frame's end.
     find("CanvasGacha/TweetButton(Clone)").getComponent<engine::Button>()->pointerClick({});
-    EXPECT_TRUE(engine::Log::instance().contains("no SNSCtrl"));
     frames(1);
     EXPECT_TRUE(hasChild("ImageInvisibleGachaTouch(Clone)"));
     touch();

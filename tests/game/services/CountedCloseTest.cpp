@@ -1,4 +1,6 @@
 #include "game/services/CountedClose.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/game/services/AdvertFixture.h"
 
 #include <vector>
@@ -42,6 +44,37 @@ TEST_F(CountedClose, AnInterstitialNotYetLoadedIsSkippedAndTheCountGoesOn) {
     realSeconds(30);
     EXPECT_EQ(closes(8, 14), std::vector<int>{14});
     EXPECT_EQ(store->getInt(GameManager::KEY_ADMOB_ITSTL_CNT, 0), 14);
+}
+
+} // namespace
+
+namespace {
+
+// The returns that count, pressed as a player does, on the built scene.
+class CountedReturns : public AdvertFixture {
+protected:
+    CountedReturns() { ads().plan().showSeconds = 0; }
+    void press(std::string_view target) {
+        auto* control = find(target).getComponent<engine::Selectable>();
+        ASSERT_NE(control, nullptr) << target;
+        engine::Status s = engine::UiSystem::of(engine()).router().click(*control);
+        ASSERT_TRUE(s) << target << ": " << s.reason;
+        frames(2);
+    }
+    void openAndReturn(std::string_view opener, std::string_view back) {
+        press(opener);
+        press(back);
+    }
+};
+
+TEST_F(CountedReturns, TheGachaAndCharacterReturnsCountTowardsTheInterstitial) {
+    store->setInt(GameManager::KEY_ADMOB_ITSTL_CNT, 4);
+    openAndReturn("ImageFooter/ButtonGacha", "CanvasGacha/ImageFrame/ButtonRtn");
+    openAndReturn("ImageFooter/ButtonChara", "CanvasChara/ButtonRtn");
+    EXPECT_EQ(ads().shows(Kind::Interstitial), 0);
+    openAndReturn("ImageFooter/ButtonGacha", "CanvasGacha/ImageFrame/ButtonRtn");
+    EXPECT_EQ(ads().shows(Kind::Interstitial), 1);
+    EXPECT_EQ(store->getInt(GameManager::KEY_ADMOB_ITSTL_CNT, 0), 7);
 }
 
 } // namespace

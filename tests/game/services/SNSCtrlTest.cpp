@@ -1,6 +1,6 @@
 #include "game/services/SNSCtrl.h"
 #include "engine/ui/UiSystem.h"
-#include "tests/game/battle/GameFixture.h"
+#include "tests/game/gacha/GachaFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +27,9 @@ public:
     std::vector<std::shared_ptr<engine::CaptureRequest>> requests;
 };
 
-class Share : public GameFixture {
+// The game started with the gacha screen open, a data folder to share from
+// and a store link.
+class Share : public GachaFixture {
 protected:
     Share()
         : m_dir(std::filesystem::temp_directory_path() / ("vantrek-share-" + std::to_string(::getpid()))) {
@@ -37,13 +39,10 @@ protected:
     }
     ~Share() override {
         engine::settings().set("engine.data_dir", "");
+        engine::settings().set("share.store_link", "");
         std::filesystem::remove_all(m_dir);
     }
 
-    void press(std::string_view target) {
-        auto& button = *find(target).getComponent<engine::Button>();
-        ASSERT_TRUE(engine::UiSystem::of(engine()).router().click(button));
-    }
     SNSCtrl& sns() { return *find("SNSCtrl").getComponent<SNSCtrl>(); }
     const std::vector<engine::ScriptedShareSheet::Shared>& shared() { return services.share->shared(); }
     std::filesystem::path image() const { return m_dir / "ZQ_ScreenShot.png"; }
@@ -77,9 +76,18 @@ TEST_F(Share, TheMainScreensButtonSharesTheProgressText) {
         EXPECT_EQ(shared().back().item.link, "\n【Android】https://store.example/vantrek");
         EXPECT_EQ(shared().back().item.image, image());
     }
-    sns().TweetGacha();
+}
+
+TEST_F(Share, TheGachaResultsButtonSharesTheGachaText) {
+    store->setInt("TICKET", 1);
+    frames(1);
+    pressSingle();
+    seconds(5.1);
+    press("CanvasGacha/TweetButton(Clone)");
     seconds(1.2);
+    ASSERT_EQ(shared().size(), 1u);
     EXPECT_EQ(shared().back().item.text, "ガチャ結果！\n#Sorvekan #Lumeria #LumeriaProject");
+    EXPECT_EQ(shared().back().item.link, "\n【Android】https://store.example/vantrek");
 }
 
 TEST_F(Share, TheSheetOpensOnlyOnceTheCaptureIsWrittenAndOneShareAtATime) {
