@@ -77,16 +77,19 @@ std::optional<std::filesystem::path> acceptPicturesFolder(std::string_view print
 }
 
 Status picturesFolder(std::filesystem::path& out) {
+    const char* homeVar = std::getenv("HOME");
+    std::filesystem::path home = homeVar ? homeVar : "";
+    std::error_code ec;
+    // xdg-user-dir answers the home folder itself when no pictures folder is set.
     if (auto printed = askXdgUserDir())
-        if (auto folder = acceptPicturesFolder(*printed)) {
+        if (auto folder = acceptPicturesFolder(*printed);
+            folder && !std::filesystem::equivalent(*folder, home, ec)) {
             out = *folder;
             return Status::success();
         }
-    const char* home = std::getenv("HOME");
-    if (!home || !std::filesystem::path(home).is_absolute())
+    if (!home.is_absolute())
         return Status::failure("no pictures folder: HOME is not set");
-    std::filesystem::path folder = std::filesystem::path(home) / "Pictures";
-    std::error_code ec;
+    std::filesystem::path folder = home / "Pictures";
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return Status::failure("cannot make " + folder.string() + ": " + ec.message());

@@ -14,8 +14,9 @@ namespace engine {
 // not trusted.
 std::optional<std::filesystem::path> acceptPicturesFolder(std::string_view printed);
 
-// The user's pictures folder: xdg-user-dir's answer when it can be trusted,
-// else ~/Pictures, made when missing.
+// The user's pictures folder: xdg-user-dir's answer when it can be trusted
+// and is not the home folder itself (its answer when none is set), else
+// ~/Pictures, made when missing.
 Status picturesFolder(std::filesystem::path& out);
 
 // A new file name in the folder for a picture taken at that local time:

@@ -74,10 +74,13 @@ TEST_F(DesktopShare, XdgUserDirIsAskedForPicturesAndDistrustedWhenItsAnswerIsNoF
     EXPECT_EQ(folder, shots);
     EXPECT_EQ(slurp(argsFile()), "PICTURES\n");
 
-    xdgUserDirPrints("Pictures\n"); // relative: not trusted
-    ASSERT_TRUE(engine::picturesFolder(folder));
-    EXPECT_EQ(folder, home() / "Pictures");
-    EXPECT_TRUE(fs::is_directory(home() / "Pictures"));
+    for (std::string answer : {std::string("Pictures\n"), home().string() + "\n"}) {
+        SCOPED_TRACE(answer); // relative: not trusted; home: none is set
+        xdgUserDirPrints(answer);
+        ASSERT_TRUE(engine::picturesFolder(folder));
+        EXPECT_EQ(folder, home() / "Pictures");
+        EXPECT_TRUE(fs::is_directory(home() / "Pictures"));
+    }
 
     fs::remove(m_root / "bin" / "xdg-user-dir");
     ASSERT_TRUE(engine::picturesFolder(folder));
