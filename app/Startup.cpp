@@ -10,11 +10,11 @@
 #include "engine/headless/AdCommands.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
-#include "engine/headless/ScriptedServices.h"
 #include "engine/headless/UiCommands.h"
 #include "engine/media/AudioClip.h"
 #include "engine/services/CloudSettings.h"
 #include "engine/services/CurlHttpClient.h"
+#include "engine/services/ScriptedServices.h"
 #include "engine/services/SqlitePrefStore.h"
 
 #include <cstdio>

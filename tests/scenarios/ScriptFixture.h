@@ -10,9 +10,9 @@
 #include "engine/headless/AdCommands.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
-#include "engine/headless/ScriptedServices.h"
 #include "engine/headless/UiCommands.h"
 #include "engine/services/MemoryPrefStore.h"
+#include "engine/services/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

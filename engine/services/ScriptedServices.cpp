@@ -1,4 +1,4 @@
-#include "engine/headless/ScriptedServices.h"
+#include "engine/services/ScriptedServices.h"
 
 #include "engine/core/Engine.h"
 
