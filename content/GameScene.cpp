@@ -31,6 +31,7 @@
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
 #include "game/menus/CanvasConfig.h"
+#include "game/menus/CanvasHouchiExp.h"
 
 namespace content {
 
@@ -101,7 +102,7 @@ void buildGameScene(engine::Scene& scene) {
     CloudScreens cloud = buildCloudScreens(scene, gm);
     buildTitleScreen(scene, *controller.object, *main.canvasGame);
     ErrorScreen error = buildErrorScreen(scene);
-    buildAdverts(scene, gm, *main.canvasGame, *houchiExp.canvasHouchiExp, loadingPanel);
+    Adverts adverts = buildAdverts(scene, gm, *main.canvasGame, *houchiExp.canvasHouchiExp, loadingPanel);
 
     main.component->canvasItem = item.canvasItem;
     main.component->canvasJisseki = medals.canvasJisseki;
@@ -116,6 +117,7 @@ void buildGameScene(engine::Scene& scene) {
     gm.canvasTutorial = tutorial.canvasTutorial;
     gm.canvasLoginBonus = loginBonus.canvasLoginBonus;
     gm.canvasHouchiExp = houchiExp.canvasHouchiExp;
+    houchiExp.component->admobRewardManager = adverts.admobRewardManager;
     gm.canvasError = error.canvasError;
     main.component->canvasTutorial = tutorial.canvasTutorial;
     main.component->canvasGacha = gacha.canvasGacha;

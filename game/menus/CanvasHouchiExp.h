@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+class AdMobReward;
 class GameManager;
 
 // The idle-EXP dialog. The controller fills it and shows it in its offer
@@ -13,11 +14,14 @@ class CanvasHouchiExp final : public engine::Component {
 public:
     engine::Handle<GameManager> gameManager;
     engine::Handle<engine::GameObject> canvasHouchiExp;
-    // The always-active object with the rewarded video; empty while the
-    // adverts are not in the scene.
+    // The always-active object with the rewarded video.
     engine::Handle<engine::GameObject> admobRewardManager;
 
     void ButtonRtn();
     void ButtonReward();
     void ButtonConfirm();
+
+private:
+    AdMobReward& reward() const;
+    void close();
 };

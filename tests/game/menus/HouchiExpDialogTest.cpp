@@ -21,16 +21,17 @@ TEST_F(HouchiDialog, PlainButtonAddsTheAmountOnceAndCloses) {
     EXPECT_FALSE(shown("CanvasHouchiExp"));
 }
 
-// Until the adverts are built the video pays nothing and leaves the offer.
-TEST_F(HouchiDialog, VideoButtonWithoutAdvertsPaysNothing) {
+// The video button starts the rewarded video; the dialog waits for its
+// payout (the adverts' tests follow it from there).
+TEST_F(HouchiDialog, VideoButtonStartsTheRewardedVideo) {
     store->setString("EXP", "10");
     offer(500);
+    frames(2); // the first video has loaded
     ASSERT_TRUE(click(std::string(kFrame) + "ButtonReward"));
+    ASSERT_NE(services.adverts->shown(), nullptr);
+    EXPECT_EQ(services.adverts->shown()->kind(), engine::SimulatedAdverts::Kind::Video);
     EXPECT_EQ(store->getString("EXP"), "10");
     EXPECT_TRUE(shown("CanvasHouchiExp"));
-    EXPECT_TRUE(engine::Log::instance().contains("nothing is paid"));
-    ASSERT_TRUE(click(std::string(kFrame) + "ButtonRtn"));
-    EXPECT_EQ(store->getString("EXP"), "510");
 }
 
 TEST_F(HouchiDialog, ConfirmOnlyCloses) {

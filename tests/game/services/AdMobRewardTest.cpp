@@ -1,5 +1,7 @@
 #include "engine/media/AudioMixer.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/game/services/AdvertFixture.h"
 
 #include <string>
@@ -16,6 +18,13 @@ protected:
     }
 
     bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
+    // The dialog's buttons, clicked as a player's click is routed.
+    void press(std::string_view button) {
+        auto& control = *find(std::string("CanvasHouchiExp/ImageFrame/") + std::string(button))
+                             .getComponent<engine::Selectable>();
+        engine::Status s = engine::UiSystem::of(engine()).router().click(control);
+        ASSERT_TRUE(s) << button << ": " << s.reason;
+    }
     std::string exp() { return store->getString("EXP", "?"); }
     bool offerState() {
         return shown("CanvasHouchiExp/ImageFrame/ButtonRtn") &&
@@ -47,7 +56,7 @@ TEST_F(Reward, AVideoWatchedToTheEndPaysTwiceTheIdleAmount) {
     store->setFloat("VOL_BGM", -12.0f);
     setVolumes(0.2f);
     engine::AudioMixer::of(engine()).setFloat("BGMVol", -12.0f);
-    reward().show();
+    press("ButtonReward");
     // Already loaded: the loading panel came and went, the video is on.
     EXPECT_FALSE(shown("ImageLoadingPanel"));
     ASSERT_NE(ads().shown(), nullptr);
@@ -113,24 +122,28 @@ TEST_F(Reward, ARewardAfterTheCloseStillPaysOnce) {
     EXPECT_EQ(exp(), "4000");
 }
 
+// The plain button pays the single amount and closes the dialog; a video
+// reward that comes later pays nothing more. A dialog hidden by other means
+// ends the payout all the same.
 TEST_F(Reward, ARewardAfterTheDialogHasClosedPaysNothing) {
-    enum class Close { Told, OnlyHidden };
-    for (Close close : {Close::Told, Close::OnlyHidden}) {
-        SCOPED_TRACE(close == Close::Told ? "told" : "only hidden");
-        ads().plan().ending = Ending::Held;
-        reward().show();
-        frames(2);
-        // The plain button pays the single amount and closes the dialog.
-        if (close == Close::Told)
-            reward().dialogClosed();
-        find("CanvasHouchiExp").setActive(false);
-        ads().endShown(Ending::Watched);
-        frames(2);
-        EXPECT_EQ(exp(), "1000");
-        EXPECT_FALSE(reward().payoutPending());
-        find("CanvasHouchiExp").setActive(true);
-        frames(2);
-    }
+    ads().plan().ending = Ending::Held;
+    press("ButtonReward");
+    frames(2);
+    press("ButtonRtn");
+    ads().endShown(Ending::Watched);
+    frames(2);
+    EXPECT_EQ(exp(), "2500");
+    EXPECT_FALSE(reward().payoutPending());
+
+    find("CanvasHouchiExp").setActive(true);
+    frames(2);
+    press("ButtonReward");
+    frames(2);
+    find("CanvasHouchiExp").setActive(false);
+    ads().endShown(Ending::Watched);
+    frames(2);
+    EXPECT_EQ(exp(), "2500");
+    EXPECT_FALSE(reward().payoutPending());
 }
 
 TEST_F(Reward, AfterASceneReloadOneSetOfAdvertsIsLiveAndPaysOnce) {

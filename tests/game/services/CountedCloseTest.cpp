@@ -67,12 +67,17 @@ protected:
     }
 };
 
-TEST_F(CountedReturns, TheGachaAndCharacterReturnsCountTowardsTheInterstitial) {
-    store->setInt(GameManager::KEY_ADMOB_ITSTL_CNT, 4);
+// The four returns that count; another screen's return does not.
+TEST_F(CountedReturns, OnlyTheFourCountedReturnsBringTheInterstitialNearer) {
+    store->setInt(GameManager::KEY_ADMOB_ITSTL_CNT, 2);
     openAndReturn("ImageFooter/ButtonGacha", "CanvasGacha/ImageFrame/ButtonRtn");
     openAndReturn("ImageFooter/ButtonChara", "CanvasChara/ButtonRtn");
+    openAndReturn("PanelGame/ButtonMap", "CanvasMap/ButtonRtn");
+    openAndReturn("PanelGame/ButtonConfig", "CanvasConfig/ButtonRtn");
+    openAndReturn("ImageFooter/ButtonItem", "CanvasItem/ButtonCancel");
+    EXPECT_EQ(store->getInt(GameManager::KEY_ADMOB_ITSTL_CNT, 0), 6);
     EXPECT_EQ(ads().shows(Kind::Interstitial), 0);
-    openAndReturn("ImageFooter/ButtonGacha", "CanvasGacha/ImageFrame/ButtonRtn");
+    openAndReturn("PanelGame/ButtonConfig", "CanvasConfig/ButtonRtn");
     EXPECT_EQ(ads().shows(Kind::Interstitial), 1);
     EXPECT_EQ(store->getInt(GameManager::KEY_ADMOB_ITSTL_CNT, 0), 7);
 }
