@@ -1,6 +1,7 @@
 // Adverts and sharing played headless through the runner's commands: the
 // scripted advert service driven by "ads", and each share printed.
 #include "ScriptFixture.h"
+#include "game/battle/GameManager.h"
 #include "tests/scenarios/VantrekProcess.h"
 
 #include <filesystem>
@@ -40,6 +41,44 @@ TEST_F(AdvertScenario, TheAdsCommandSetsLoadsAndShowsAndReportsThem) {
     EXPECT_EQ(plan.ending, engine::ScriptedAdvertising::Ending::Held);
     EXPECT_TRUE(plan.fromWorker);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 6) << out; // two usage lines
+}
+
+// The video button with its video held on screen; the video sends the
+// player away for ten minutes (pause, absence, resume) and is then watched
+// to its end: the reward, raised on the worker thread, pays once.
+TEST_F(AdvertScenario, AVideoThatSendsThePlayerAwayStillPaysOnceOnItsEnd) {
+    engine::Log::instance().setCapture(true);
+    engine::Log::instance().clearCaptured();
+    std::string out = run("ads thread on\n"
+                          "ads show 1 held\n"
+                          "press ButtonStart\n"
+                          "wait 1\n");
+    m_store->setString("EXP", "100");
+    GameManager& gm = *m_engine->scene().findTarget("GameManager")->getComponent<GameManager>();
+    gm.houchiExp = 1500;
+    m_engine->scene().findTarget("CanvasHouchiExp")->setActive(true);
+    out = run("press CanvasHouchiExp/ImageFrame/ButtonReward\n"
+              "wait 0.5\n"
+              "ads status\n"
+              "ads leave 600\n"
+              "ads end watched\n"
+              "wait 0.1\n"
+              "pref EXP\n"
+              "text CanvasHouchiExp/ImageFrame/ImageExp/TextExp\n"
+              "active CanvasHouchiExp/ImageFrame/ButtonConfirm\n"
+              "press CanvasHouchiExp/ImageFrame/ButtonConfirm\n"
+              "active CanvasHouchiExp\n");
+    EXPECT_TRUE(has(out, "ads = banners 1/1 loaded, interstitials 1/1 loaded, video not loaded, shown 0 "
+                         "interstitials 1 videos, on screen video"))
+        << out;
+    EXPECT_TRUE(has(out, "EXP = \"3100\"")) << out;
+    EXPECT_TRUE(has(out, "CanvasHouchiExp/ImageFrame/ImageExp/TextExp = \"3,000\"")) << out;
+    EXPECT_TRUE(has(out, "CanvasHouchiExp/ImageFrame/ButtonConfirm = true")) << out;
+    EXPECT_TRUE(has(out, "CanvasHouchiExp = false")) << out;
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    EXPECT_TRUE(engine::Log::instance().contains("HandleRewardBasedVideoLeftApplication event received"));
+    EXPECT_TRUE(engine::Log::instance().contains("paused: the store is flushed"));
+    engine::Log::instance().setCapture(false);
 }
 
 TEST_F(AdvertScenario, TheMainScreensShareIsPrinted) {
