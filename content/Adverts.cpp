@@ -25,7 +25,7 @@ Adverts buildAdverts(engine::Scene& scene, GameManager& gameManager, engine::Gam
     reward.canvasGame = canvasGame;
     reward.canvasReward = canvasHouchiExp;
     reward.imageLoadingPanel = loadingPanel;
-    return {&object, &reward};
+    return {&object};
 }
 
 } // namespace content

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-class AdMobReward;
 class GameManager;
 
 namespace content {
@@ -17,7 +16,6 @@ engine::GameObject& buildLoadingPanel(engine::Scene& scene);
 // active at load: their starts request a banner and a video at scene start.
 struct Adverts {
     engine::GameObject* admobRewardManager = nullptr; // the object carrying AdMobReward
-    AdMobReward* admobReward = nullptr;
 };
 
 Adverts buildAdverts(engine::Scene& scene, GameManager& gameManager, engine::GameObject& canvasGame,

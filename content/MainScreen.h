@@ -24,7 +24,8 @@ struct MainScreen {
 
 // The main canvas "CanvasGame" with "PanelGame": background, field, the
 // field's tap button, header, footer, toggles, medal, the menu buttons and
-// the hidden buttons and panels, every control bound to CanvasGame. The
+// the hidden buttons and panels, every control bound to CanvasGame but the
+// share button, which is bound to the share controller. The
 // screens it opens and the tutorial overlay are given to CanvasGame by the
 // scene once they are built.
 MainScreen buildMainScreen(engine::Scene& scene, GameManager& gameManager, SNSCtrl& share);

@@ -22,6 +22,6 @@ public:
     void ButtonConfirm();
 
 private:
-    AdMobReward& reward() const;
+    AdMobReward* reward() const;
     void close();
 };
