@@ -16,10 +16,11 @@ function(vantrek_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vantrek_tests(<target> DIR <folder> [DEPS <targets>...])
-# One GoogleTest program of every .cpp in the folder, registered with CTest.
+# vantrek_tests(<target> DIR <folder> [DEPS <targets>...] [FIXTURES <names>])
+# One GoogleTest program of every .cpp in the folder, registered with CTest;
+# its tests need the CTest fixtures named (they run first).
 function(vantrek_tests target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;FIXTURES" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -32,5 +33,6 @@ function(vantrek_tests target)
     # One variable per property: the discovery script splits lists, so a
     # second "A=x;B=y" entry would be lost.
     ENVIRONMENT "VANTREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    ENVIRONMENT_MODIFICATION "VANTREK_BINARY=set:$<TARGET_FILE_DIR:vantrek>/vantrek")
+    ENVIRONMENT_MODIFICATION "VANTREK_BINARY=set:$<TARGET_FILE_DIR:vantrek>/vantrek"
+    FIXTURES_REQUIRED "${ARG_FIXTURES}")
 endfunction()

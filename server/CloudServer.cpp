@@ -36,13 +36,20 @@ void sendError(Response& res, int status, const std::string& message) {
     sendJson(res, status, CloudValue::Map{{"error", message}});
 }
 
+// What a client is told of a failure. The store's own failures go to the
+// log only: they can name database hosts and tables.
+template <class T> std::string clientMessage(const CloudReply<T>& reply) {
+    if (reply.code != CloudErrc::Unavailable)
+        return reply.message;
+    engine::logError("vantrek-cloud: " + reply.message);
+    return "the cloud store is unavailable; try again later";
+}
+
 // A failed reply as its status and message; true when there was one.
 template <class T> bool failed(const CloudReply<T>& reply, Response& res) {
     if (reply.ok())
         return false;
-    if (reply.code == CloudErrc::Unavailable)
-        engine::logError("vantrek-cloud: " + reply.message);
-    sendError(res, engine::httpStatusOf(reply.code), reply.message);
+    sendError(res, engine::httpStatusOf(reply.code), clientMessage(reply));
     return true;
 }
 
@@ -177,6 +184,7 @@ void CloudServer::addRoutes() {
         return [this, handler](const Request& req, Response& res) { (this->*handler)(req, res); };
     };
     httplib::Server& s = *m_server;
+    s.Get("/v1/health", bindHandler(&CloudServer::checkHealth));
     s.Post("/v1/accounts", bindHandler(&CloudServer::createAccount));
     s.Post("/v1/sessions", bindHandler(&CloudServer::signIn));
     s.Delete("/v1/sessions/current", bindHandler(&CloudServer::signOut));
@@ -206,6 +214,13 @@ void CloudServer::addRoutes() {
     s.set_logger([](const Request& req, const Response& res) {
         engine::logInfo(req.method + " " + req.path + " " + std::to_string(res.status));
     });
+}
+
+// For a load balancer: 200 while the store answers, 503 while it does not.
+void CloudServer::checkHealth(const Request&, Response& res) {
+    res.set_header("Cache-Control", "no-store");
+    if (!failed(m_host->checkHealth(), res))
+        sendJson(res, 200, CloudValue::Map{{"status", "ok"}});
 }
 
 void CloudServer::createAccount(const Request& req, Response& res) {
@@ -272,7 +287,8 @@ void CloudServer::resetPassword(const Request& req, Response& res) {
         res.set_content(resetMessagePage("Password changed", "Sign in with the new password in the game."),
                         "text/html; charset=utf-8");
     else
-        res.set_content(resetMessagePage("Password not changed", reset.message), "text/html; charset=utf-8");
+        res.set_content(resetMessagePage("Password not changed", clientMessage(reset)),
+                        "text/html; charset=utf-8");
 }
 
 void CloudServer::read(const Request& req, Response& res) {

@@ -54,6 +54,7 @@ private:
     using Request = httplib::Request;
     using Response = httplib::Response;
     void addRoutes();
+    void checkHealth(const Request& req, Response& res);
     void createAccount(const Request& req, Response& res);
     void signIn(const Request& req, Response& res);
     void signOut(const Request& req, Response& res);

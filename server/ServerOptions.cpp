@@ -1,6 +1,7 @@
 #include "server/ServerOptions.h"
 
 #include "engine/services/cloud/CloudRules.h"
+#include "engine/services/cloud/postgres/PgConnection.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -10,21 +11,27 @@
 namespace cloudserver {
 
 const char* const kUsage =
-    R"(usage: vantrek-cloud --store FILE [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE]
+    R"(usage: vantrek-cloud --store FILE|postgresql://… [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE]
                      [--insecure-http] [--public-url URL] [--trusted-proxy ADDRESS]...
-                     [--threads N] [--smtp-url URL] [--smtp-from ADDRESS]
+                     [--threads N] [--pool-size N] [--smtp-url URL] [--smtp-from ADDRESS]
                      [--password-opslimit N] [--password-memlimit BYTES]
 
   --store FILE          the SQLite store (created when missing)
+  --store postgresql://USER@HOST:PORT/DB
+                        the store in a PostgreSQL database that several servers may share
+                        (a libpq URI; its tables are created at start; give the password
+                        in PGPASSWORD or ~/.pgpass rather than on the command line)
   --listen HOST:PORT    default 127.0.0.1:8787; port 0 takes any free port
   --tls-cert, --tls-key serve HTTPS with this certificate and key (PEM)
   --insecure-http       plain HTTP beyond loopback, for a TLS proxy in front
   --public-url URL      the address players reach (reset links); default: the listening one
   --trusted-proxy ADDR  a proxy whose X-Forwarded-For names the client
   --threads N           requests served at once (default 64)
+  --pool-size N         connections to PostgreSQL at most (default 10)
   --smtp-url URL        send reset mails over SMTP (smtps://… or smtp://… with STARTTLS);
                         credentials from VANTREK_SMTP_USER and VANTREK_SMTP_PASSWORD.
-                        Without it, mails go to the folder "outbox" beside the store.
+                        Without it, mails go to the folder "outbox" beside the store
+                        (for PostgreSQL, in the working folder).
   --smtp-from ADDRESS   sender of the reset mails (default vantrek-cloud@localhost.localdomain)
   --password-opslimit N, --password-memlimit BYTES
                         argon2id cost (default: libsodium's interactive limits)
@@ -85,6 +92,7 @@ engine::Status parseServerOptions(const std::vector<std::string>& args, ServerOp
              return engine::Status::success();
          }},
         {"--threads", number("--threads", out.server.threads)},
+        {"--pool-size", number("--pool-size", out.poolSize)},
         {"--smtp-url", text(out.mail.smtpUrl)},
         {"--smtp-from", text(out.mail.from)},
         {"--password-opslimit", number("--password-opslimit", out.passwordCost.opsLimit)},
@@ -108,15 +116,18 @@ engine::Status parseServerOptions(const std::vector<std::string>& args, ServerOp
             return s;
     }
     if (out.store.empty())
-        return engine::Status::failure("--store FILE is required");
+        return engine::Status::failure("--store FILE or --store postgresql://… is required");
     // Absolute, so that the log names the outbox wherever it was started.
-    out.store = std::filesystem::absolute(out.store);
+    if (!usesPostgres(out))
+        out.store = std::filesystem::absolute(out.store).string();
     if (auto from = engine::cloud::checkEmail(out.mail.from); !from.ok())
         return engine::Status::failure("--smtp-from: " + from.message);
     out.mail.user = fromEnvironment("VANTREK_SMTP_USER");
     out.mail.password = fromEnvironment("VANTREK_SMTP_PASSWORD");
     return engine::Status::success();
 }
+
+bool usesPostgres(const ServerOptions& options) { return engine::pg::isConnectionUri(options.store); }
 
 engine::CloudHostSettings hostSettings(const ServerOptions& options, const std::string& boundUrl) {
     engine::CloudHostSettings settings;
@@ -126,7 +137,9 @@ engine::CloudHostSettings hostSettings(const ServerOptions& options, const std::
         base.pop_back();
     settings.resetPage = base + "/reset";
     settings.mail = options.mail;
-    settings.mail.outbox = options.store.parent_path() / "outbox";
+    settings.mail.outbox = usesPostgres(options)
+                               ? std::filesystem::absolute("outbox")
+                               : std::filesystem::path(options.store).parent_path() / "outbox";
     return settings;
 }
 

@@ -11,7 +11,10 @@
 namespace cloudserver {
 
 struct ServerOptions {
-    std::filesystem::path store;
+    // An SQLite file, or a PostgreSQL connection URI.
+    std::string store;
+    // Connections to a PostgreSQL store at most, per server.
+    int poolSize = 10;
     ServerSettings server;
     // The address players reach; the reset mails' links start with it.
     std::string publicUrl;
@@ -21,6 +24,8 @@ struct ServerOptions {
 };
 
 extern const char* const kUsage;
+
+bool usesPostgres(const ServerOptions& options);
 
 // The command line; SMTP credentials come from the environment
 // (VANTREK_SMTP_USER, VANTREK_SMTP_PASSWORD), never from arguments that

@@ -1,8 +1,8 @@
 // vantrek-cloud: the cloud backup server.
 #include "engine/core/Log.h"
-#include "engine/services/cloud/SqliteCloudStore.h"
 #include "server/CloudServer.h"
 #include "server/ServerOptions.h"
+#include "server/ServerStore.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    std::shared_ptr<engine::SqliteCloudStore> store;
-    if (auto s = engine::SqliteCloudStore::open(options.store, store); !s) {
+    cloudserver::OpenedStore store;
+    if (auto s = cloudserver::openStore(options, store); !s) {
         std::fprintf(stderr, "vantrek-cloud: cannot use the store (it is left untouched): %s\n",
                      s.reason.c_str());
         return 1;
@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantrek-cloud: %s\n", s.reason.c_str());
         return 1;
     }
-    auto host = std::make_shared<engine::CloudHost>(store, cloudserver::hostSettings(options, server.url()));
-    std::cout << "vantrek-cloud: serving " << server.url() << " from " << options.store.string() << std::endl;
+    auto host =
+        std::make_shared<engine::CloudHost>(store.store, cloudserver::hostSettings(options, server.url()));
+    std::cout << "vantrek-cloud: serving " << server.url() << " from " << store.description << std::endl;
 
     std::thread stopper([&] {
         int received = 0;

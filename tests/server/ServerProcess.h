@@ -1,7 +1,8 @@
 #pragma once
 
 // The built vantrek-cloud, started by a test on a free loopback port with a
-// store in the test's folder, and killed when the test ends.
+// store in the test's folder (or a PostgreSQL database), and killed when
+// the test ends. It runs in that folder, where its log goes.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -22,12 +23,16 @@ namespace testing_cloud {
 
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& store, std::vector<std::string> extra = {}) {
+    explicit ServerProcess(const std::filesystem::path& store, std::vector<std::string> extra = {})
+        : ServerProcess(store.string(), store.parent_path(), std::move(extra)) {}
+    ServerProcess(const std::string& store, const std::filesystem::path& folder,
+                  std::vector<std::string> extra = {})
+        : m_folder(folder) {
         std::vector<std::string> args{
-            VANTREK_CLOUD_BINARY,  "--store", store.string(),        "--listen", "127.0.0.1:0",
-            "--password-opslimit", "1",       "--password-memlimit", "8192"};
+            VANTREK_CLOUD_BINARY,  "--store", store, "--listen", "127.0.0.1:0", "--password-opslimit", "1",
+            "--password-memlimit", "8192"};
         args.insert(args.end(), extra.begin(), extra.end());
-        m_log = store.parent_path() / "vantrek-cloud.log";
+        m_log = folder / ("vantrek-cloud-" + std::to_string(++count()) + ".log");
         start(args);
     }
     ~ServerProcess() { kill(SIGKILL); }
@@ -66,6 +71,8 @@ private:
         m_pid = fork();
         ASSERT_GE(m_pid, 0);
         if (m_pid == 0) {
+            if (chdir(m_folder.c_str()) != 0)
+                _exit(126);
             dup2(out[1], STDOUT_FILENO);
             // The server's log goes beside its store, out of the test's output.
             if (std::FILE* log = std::fopen(m_log.c_str(), "a"))
@@ -93,6 +100,13 @@ private:
         m_port = std::stoi(m[1]);
     }
 
+    // Servers started by this process so far: each gets a log of its own.
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+
+    std::filesystem::path m_folder;
     std::filesystem::path m_log;
     pid_t m_pid = -1;
     std::string m_url;

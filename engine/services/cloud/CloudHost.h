@@ -64,6 +64,9 @@ public:
     CloudStatus replace(std::string_view token, const CloudPath& path, const CloudValue& value);
     CloudStatus update(std::string_view token, const CloudPath& path, const CloudValue::Map& children);
 
+    // Whether the store answers: the server's health check.
+    CloudStatus checkHealth() { return m_store->checkHealth(); }
+
     const CloudHostSettings& settings() const { return m_settings; }
 
 private:

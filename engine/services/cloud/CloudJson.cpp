@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -103,6 +105,45 @@ json toJsonValue(const CloudValue& value) {
         object[key] = toJsonValue(child);
     return object;
 }
+
+// Texts are checked before they get here; replacing stray bytes keeps the
+// writer from ever throwing.
+std::string dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// A finite double in positional notation with at least one decimal; the
+// longest, the largest double, has 309 digits before the point.
+void writePositional(double value, std::string& out) {
+    std::array<char, 512> buffer{};
+    auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    std::string_view text(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
+    out += text;
+    if (text.find('.') == std::string_view::npos)
+        out += ".0";
+}
+
+// nlohmann writes doubles in its own shortest form, exponents included, so
+// this writer does the maps and doubles itself and leaves the rest to it.
+void writePositional(const CloudValue& value, std::string& out) {
+    if (const double* d = value.asDouble()) {
+        writePositional(*d, out);
+        return;
+    }
+    const CloudValue::Map* map = value.asMap();
+    if (!map) {
+        out += dump(toJsonValue(value));
+        return;
+    }
+    out += '{';
+    for (const auto& [key, child] : *map) {
+        if (&key != &map->begin()->first)
+            out += ',';
+        out += dump(key);
+        out += ':';
+        writePositional(child, out);
+    }
+    out += '}';
+}
 } // namespace
 
 CloudReply<CloudValue> parseJson(std::string_view text, int maxDepth) {
@@ -114,10 +155,12 @@ CloudReply<CloudValue> parseJson(std::string_view text, int maxDepth) {
     return CloudReply<CloudValue>::success(std::move(builder.root()));
 }
 
-std::string toJson(const CloudValue& value) {
-    // Texts are checked before they get here; replacing stray bytes keeps
-    // the writer from ever throwing.
-    return toJsonValue(value).dump(-1, ' ', false, json::error_handler_t::replace);
+std::string toJson(const CloudValue& value) { return dump(toJsonValue(value)); }
+
+std::string toPositionalJson(const CloudValue& value) {
+    std::string out;
+    writePositional(value, out);
+    return out;
 }
 
 } // namespace engine::cloud

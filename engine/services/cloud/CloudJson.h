@@ -18,5 +18,9 @@ CloudReply<CloudValue> parseJson(std::string_view text, int maxDepth = kMaxJsonD
 // written without a fraction and doubles always with one, so a double
 // comes back a double.
 std::string toJson(const CloudValue& value);
+// The same, but doubles written out in full, without an exponent
+// ("1000000000000000000.0"): the form in which a database that keeps
+// numbers as decimals gives a double back as a double.
+std::string toPositionalJson(const CloudValue& value);
 
 } // namespace engine::cloud

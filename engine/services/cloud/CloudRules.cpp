@@ -54,6 +54,9 @@ CloudStatus checkTree(const CloudValue& value, int levelsLeft) {
         return invalid("a number is not finite");
     if (const std::string* text = value.asText(); text && !utf8Length(*text))
         return invalid("a text is not valid UTF-8");
+    // Databases keep texts without NUL; no backend takes what another refuses.
+    if (const std::string* text = value.asText(); text && text->find('\0') != std::string::npos)
+        return invalid("a text holds a NUL character");
     const CloudValue::Map* map = value.asMap();
     if (!map)
         return CloudStatus::success();

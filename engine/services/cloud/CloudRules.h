@@ -37,7 +37,7 @@ bool isAccountId(std::string_view id);
 // Non-empty valid UTF-8 of at most kMaxKeyBytes without "/" or control
 // characters; "." and ".." are refused too, as URLs would fold them.
 CloudStatus checkKey(std::string_view key);
-// Keys, texts (valid UTF-8), doubles (finite) and depth of a value to be
+// Keys, texts (valid UTF-8 without NUL), doubles (finite) and depth of a value to be
 // stored at `below` levels under an account's node.
 CloudStatus checkValue(const CloudValue& value, std::size_t below);
 // A record path: kRoot, then an account id, then valid keys; Forbidden for

@@ -81,6 +81,20 @@ public:
     // removed) and keeps the others. TooLarge as for replaceRecord.
     virtual CloudStatus updateRecord(const RecordAccess& access, const CloudPath& below,
                                      const CloudValue::Map& children) = 0;
+
+    // Whether the store answers now (the health check of a load balancer).
+    virtual CloudStatus checkHealth() = 0;
+
+protected:
+    // The replies every store gives, worded once.
+    static CloudStatus addressTaken();
+    static CloudStatus noAccountForAddress();
+    static CloudStatus resetLinkUnusable();
+    static CloudStatus recordTooLarge();
+    static CloudStatus unavailable(const std::string& why);
+    // Access to a record for the owner of the session (none: the session
+    // is unknown or over).
+    static CloudStatus checkOwner(const std::optional<std::string>& owner, const RecordAccess& access);
 };
 
 } // namespace engine

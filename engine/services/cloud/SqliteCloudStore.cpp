@@ -29,10 +29,6 @@ CREATE TABLE records (account_id TEXT PRIMARY KEY REFERENCES accounts (id) ON DE
                       value TEXT NOT NULL);
 )";
 
-CloudStatus unavailable(const std::string& why) {
-    return CloudStatus::failure(CloudErrc::Unavailable, "the cloud store failed: " + why);
-}
-
 } // namespace
 
 struct SqliteCloudStore::Param {
@@ -139,7 +135,7 @@ CloudStatus SqliteCloudStore::addAccount(const std::string& email, const std::st
             !s)
             return unavailable(s.reason);
         if (!added)
-            return CloudStatus::failure(CloudErrc::Conflict, "an account with this address exists already");
+            return addressTaken();
         return CloudStatus::success();
     });
 }
@@ -214,7 +210,7 @@ CloudStatus SqliteCloudStore::addResetToken(const std::string& email, const std:
         if (!s)
             return unavailable(s.reason);
         if (!added)
-            return CloudStatus::failure(CloudErrc::NotFound, "no account has this address");
+            return noAccountForAddress();
         return CloudStatus::success();
     });
 }
@@ -229,7 +225,7 @@ CloudStatus SqliteCloudStore::resetPassword(const std::string& tokenHash, const 
             !s)
             return unavailable(s.reason);
         if (!account)
-            return CloudStatus::failure(CloudErrc::NotFound, "the reset link is unknown, used or expired");
+            return resetLinkUnusable();
         Status s = run("UPDATE accounts SET password_hash = ?2 WHERE id = ?1", {*account, passwordHash});
         if (s)
             s = run("DELETE FROM sessions WHERE account_id = ?1", {*account});
@@ -245,12 +241,7 @@ CloudStatus SqliteCloudStore::checkAccess(const RecordAccess& access) {
                      [&](const SqliteStatement& row) { owner = row.columnText(0); });
         !s)
         return unavailable(s.reason);
-    if (!owner)
-        return CloudStatus::failure(CloudErrc::Unauthorized, "the session is unknown or over");
-    if (*owner != access.accountId)
-        return CloudStatus::failure(CloudErrc::Forbidden,
-                                    "only the signed-in account's own node can be used");
-    return CloudStatus::success();
+    return checkOwner(owner, access);
 }
 
 // Called inside a transaction.
@@ -277,8 +268,7 @@ CloudStatus SqliteCloudStore::storeNode(const std::string& accountId, const Clou
     }
     std::string text = cloud::toJson(node);
     if (text.size() > cloud::kMaxBodyBytes)
-        return CloudStatus::failure(CloudErrc::TooLarge, "the record would exceed " +
-                                                             std::to_string(cloud::kMaxBodyBytes) + " bytes");
+        return recordTooLarge();
     if (auto s = run("INSERT INTO records (account_id, value) VALUES (?1, ?2) "
                      "ON CONFLICT (account_id) DO UPDATE SET value = excluded.value",
                      {accountId, text});
@@ -324,6 +314,14 @@ CloudStatus SqliteCloudStore::updateRecord(const RecordAccess& access, const Clo
             path.push_back(key);
             node.put(path, child);
         }
+    });
+}
+
+CloudStatus SqliteCloudStore::checkHealth() {
+    return transaction<std::monostate>(Kind::Read, [&]() -> CloudStatus {
+        if (auto s = run("SELECT count(*) FROM accounts WHERE id = ''", {}); !s)
+            return unavailable(s.reason);
+        return CloudStatus::success();
     });
 }
 

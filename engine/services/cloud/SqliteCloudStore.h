@@ -38,6 +38,7 @@ public:
                               const CloudValue& value) override;
     CloudStatus updateRecord(const RecordAccess& access, const CloudPath& below,
                              const CloudValue::Map& children) override;
+    CloudStatus checkHealth() override;
 
 private:
     struct Param;

@@ -1,10 +1,12 @@
 // One contract for every cloud backend: the embedded one on an SQLite file,
-// and the REST client talking to a vantrek-cloud that the test starts.
+// and the REST client talking to a vantrek-cloud that the test starts, on an
+// SQLite file and on a PostgreSQL database.
 #include "engine/core/Log.h"
 #include "engine/services/EmbeddedCloudService.h"
 #include "engine/services/RestCloudService.h"
 #include "tests/engine/services/CloudTestSupport.h"
 #include "tests/server/ServerProcess.h"
+#include "tests/support/PostgresCluster.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,23 @@ struct RemoteBackend {
         return std::make_unique<RestCloudService>(queue, server.url(), 10);
     }
     std::filesystem::path outbox() const { return dir.path() / "outbox"; }
+};
+
+struct RemotePostgresBackend {
+    static constexpr const char* kName = "remote_postgres";
+    TempDir dir;
+    testing_pg::TestDatabase database;
+    testing_cloud::ServerProcess server{storeOf(database), dir.path()};
+    std::unique_ptr<CloudService> client(MainLoopQueue& queue) {
+        return std::make_unique<RestCloudService>(queue, server.url(), 10);
+    }
+    // Without SMTP, a server on PostgreSQL writes mails into its folder.
+    std::filesystem::path outbox() const { return dir.path() / "outbox"; }
+    static std::string storeOf(const testing_pg::TestDatabase& database) {
+        if (!database.ready())
+            ADD_FAILURE() << "no PostgreSQL for the tests: " << database.why();
+        return database.uri();
+    }
 };
 
 template <class Backend> class CloudContract : public ::testing::Test {
@@ -90,7 +109,7 @@ protected:
 struct BackendName {
     template <class T> static std::string GetName(int) { return T::kName; }
 };
-using Backends = ::testing::Types<EmbeddedBackend, RemoteBackend>;
+using Backends = ::testing::Types<EmbeddedBackend, RemoteBackend, RemotePostgresBackend>;
 TYPED_TEST_SUITE(CloudContract, Backends, BackendName);
 
 TYPED_TEST(CloudContract, CreatesAccountsOncePerAddressWhateverTheCase) {

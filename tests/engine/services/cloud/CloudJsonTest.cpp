@@ -53,14 +53,34 @@ TEST(CloudJson, EveryKindRoundTripsAsItself) {
         {"bool", false},
         {"map", CloudValue::Map{{"inner", 1}}},
         {"gone", CloudValue{}},
+        {"huge", 1e300},
+        {"whole huge", 1e18},
+        {"tiny", std::numeric_limits<double>::denorm_min()},
     };
-    std::string text = cloud::toJson(value);
-    EXPECT_NE(text.find("\"whole double\":3.0"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"gone\":null"), std::string::npos) << text;
-    auto back = cloud::parseJson(text);
-    ASSERT_TRUE(back.ok()) << back.message;
-    EXPECT_EQ(back.value, value);
+    for (auto write : {&cloud::toJson, &cloud::toPositionalJson}) {
+        std::string text = write(value);
+        EXPECT_NE(text.find("\"whole double\":3.0"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"gone\":null"), std::string::npos) << text;
+        auto back = cloud::parseJson(text);
+        ASSERT_TRUE(back.ok()) << back.message;
+        EXPECT_EQ(back.value, value);
+    }
     EXPECT_TRUE(cloud::parseJson(nested(8)).ok());
+}
+
+// A database that keeps numbers as decimals writes 1e18 back as
+// 1000000000000000000, an integer: the positional form keeps the fraction.
+TEST(CloudJson, PositionalJsonWritesDoublesOutInFull) {
+    const std::pair<double, const char*> cases[] = {
+        {1e18, "1000000000000000000.0"}, {-2.5, "-2.5"}, {0.1, "0.1"}, {1e-7, "0.0000001"}, {3.0, "3.0"},
+    };
+    for (auto [number, text] : cases)
+        EXPECT_EQ(cloud::toPositionalJson(number), text);
+    std::string huge = cloud::toPositionalJson(std::numeric_limits<double>::max());
+    EXPECT_EQ(huge.find('e'), std::string::npos);
+    EXPECT_EQ(huge.size(), 309u + 2u);
+    CloudValue plain = CloudValue::Map{{"a", 1}, {"b", CloudValue::Map{{"c", "x\"y"}}}};
+    EXPECT_EQ(cloud::toPositionalJson(plain), cloud::toJson(plain));
 }
 
 TEST(CloudValue, PutSetsAndRemovesDescendantsAndPrunesEmptyMaps) {

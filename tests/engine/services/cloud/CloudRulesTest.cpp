@@ -1,8 +1,10 @@
 #include "engine/services/cloud/CloudRules.h"
+#include "engine/services/cloud/CloudJson.h"
 #include "engine/services/cloud/CloudSecrets.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 using namespace engine;
@@ -54,6 +56,16 @@ TEST(CloudRules, KeysAndRecordPaths) {
     EXPECT_EQ(cloud::checkRecordPath(CloudPath{"VANTREK", id, "1", "2", "3", "4", "5", "6", "7"}).code,
               CloudErrc::Invalid);
     EXPECT_EQ(cloud::belowAccount({"VANTREK", id, "a", "b"}), (CloudPath{"a", "b"}));
+}
+
+TEST(CloudRules, ValuesEveryStoreCanKeep) {
+    const std::pair<CloudValue, bool> cases[] = {
+        {CloudValue::Map{{"a", "text"}}, true},           {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false}, {"\xff", false},
+        {std::string("nul\0inside", 10), false},          {CloudValue::Map{{"a/b", 1}}, false},
+    };
+    for (const auto& [value, ok] : cases)
+        EXPECT_EQ(cloud::checkValue(value, 0).ok(), ok) << cloud::toJson(value);
 }
 
 TEST(CloudSecrets, IdsAndTokensAreRandomAndWellFormed) {
