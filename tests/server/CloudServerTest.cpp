@@ -66,6 +66,14 @@ protected:
 };
 } // namespace
 
+TEST_F(CloudServerTest, TheHealthCheckAsksTheStore) {
+    auto res = m_client->Get("/v1/health");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(cloud::parseJson(res->body).value.child("status"), CloudValue("ok"));
+    EXPECT_EQ(res->get_header_value("Cache-Control"), "no-store");
+}
+
 TEST_F(CloudServerTest, MalformedBodiesAreRefusedWith400) {
     auto [id, token] = session();
     std::string node = "/v1/tree/VANTREK/" + id;

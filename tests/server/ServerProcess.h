@@ -40,6 +40,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     const std::string& url() const { return m_url; }
+    // The first line it printed: where it serves, and from which store.
+    const std::string& banner() const { return m_banner; }
     std::string log() const {
         std::ifstream in(m_log);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -95,6 +97,7 @@ private:
         ASSERT_TRUE(got) << "vantrek-cloud did not start: " << log();
         std::smatch m;
         std::string text = line;
+        m_banner = text;
         ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(https?://127\.0\.0\.1:(\d+))"))) << text;
         m_url = m[0];
         m_port = std::stoi(m[1]);
@@ -110,7 +113,19 @@ private:
     std::filesystem::path m_log;
     pid_t m_pid = -1;
     std::string m_url;
+    std::string m_banner;
     int m_port = 0;
 };
+
+// Runs a shell command: its exit status, ":", and what it printed.
+inline std::string runCommand(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    int status = pclose(pipe);
+    return std::to_string(WEXITSTATUS(status)) + ":" + out;
+}
 
 } // namespace testing_cloud

@@ -2,6 +2,7 @@
 // command lines.
 #include "engine/services/cloud/CloudJson.h"
 #include "tests/engine/services/cloud/TempDir.h"
+#include "tests/server/CloudHttp.h"
 #include "tests/server/ServerProcess.h"
 
 #include <gtest/gtest.h>
@@ -12,36 +13,11 @@
 #include <thread>
 
 using namespace engine;
+using testing_cloud::Account;
+using testing_cloud::runCommand;
 using testing_cloud::ServerProcess;
+using testing_cloud::signedIn;
 using testing_cloud::TempDir;
-
-namespace {
-struct Account {
-    std::string id;
-    std::string token;
-};
-
-Account signedIn(httplib::Client& client) {
-    std::string credentials = R"({"email": "p@example.org", "password": "secret1"})";
-    client.Post("/v1/accounts", credentials, "application/json");
-    auto res = client.Post("/v1/sessions", credentials, "application/json");
-    EXPECT_TRUE(res && res->status == 200);
-    if (!res)
-        return {};
-    auto body = cloud::parseJson(res->body).value;
-    return {*body.child("id").asText(), *body.child("token").asText()};
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    int status = pclose(pipe);
-    return std::to_string(WEXITSTATUS(status)) + ":" + out;
-}
-} // namespace
 
 // Each writer puts 1, 2, 3… into its own child and notes the last value the
 // server acknowledged. After a kill -9 and a restart on the same store,
@@ -126,18 +102,18 @@ TEST(VantrekCloudProcess, SigtermFinishesTheRequestInFlightThenExits) {
 TEST(VantrekCloudProcess, RefusesBadCommandLinesAndForeignStores) {
     TempDir dir;
     std::string binary = VANTREK_CLOUD_BINARY;
-    EXPECT_EQ(run(binary + " --help").substr(0, 8), "0:usage:");
-    EXPECT_EQ(run(binary).substr(0, 2), "2:");
-    EXPECT_EQ(run(binary + " --store x --listen nowhere").substr(0, 2), "2:");
-    EXPECT_EQ(run(binary + " --store x --threads 0").substr(0, 2), "2:");
+    EXPECT_EQ(runCommand(binary + " --help").substr(0, 8), "0:usage:");
+    EXPECT_EQ(runCommand(binary).substr(0, 2), "2:");
+    EXPECT_EQ(runCommand(binary + " --store x --listen nowhere").substr(0, 2), "2:");
+    EXPECT_EQ(runCommand(binary + " --store x --threads 0").substr(0, 2), "2:");
     auto foreign = dir.path() / "notes.txt";
     std::ofstream(foreign) << "not a store\n";
-    std::string out = run(binary + " --store " + foreign.string() + " --listen 127.0.0.1:0");
+    std::string out = runCommand(binary + " --store " + foreign.string() + " --listen 127.0.0.1:0");
     EXPECT_EQ(out.substr(0, 2), "1:") << out;
     EXPECT_NE(out.find("left untouched"), std::string::npos) << out;
     std::ifstream in(foreign);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a store\n");
-    out = run(binary + " --store " + (dir.path() / "c.sqlite3").string() + " --listen 0.0.0.0:0");
+    out = runCommand(binary + " --store " + (dir.path() / "c.sqlite3").string() + " --listen 0.0.0.0:0");
     EXPECT_EQ(out.substr(0, 2), "1:") << out;
     EXPECT_NE(out.find("--insecure-http"), std::string::npos) << out;
 }
