@@ -1,18 +1,24 @@
 // The cloud under load: vantrek-cloud on loopback with 64 clients each
-// signing in, replacing and reading a 6 KB record; and the embedded
-// backend's replace and read as the game makes them.
+// signing in, replacing and reading a 6 KB record, on SQLite and on one and
+// two servers sharing a PostgreSQL database; and the embedded backend's
+// replace and read as the game makes them.
 #include "engine/core/Log.h"
 #include "engine/core/MainLoopQueue.h"
 #include "engine/services/EmbeddedCloudService.h"
 #include "engine/services/cloud/CloudJson.h"
 #include "engine/services/cloud/SqliteCloudStore.h"
+#include "engine/services/cloud/postgres/PostgresCloudStore.h"
 #include "server/CloudServer.h"
+#ifdef VANTREK_BENCH_OWN_POSTGRES
+#include "tests/support/PostgresCluster.h"
+#endif
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -102,33 +108,46 @@ void clientRounds(int port, int client, const std::string& body, Latencies& late
     }
 }
 
-// Argument: 1 hashes passwords at libsodium's interactive cost (the
-// default), 0 at its least (what is left is the server's own work).
-void BM_ServerSignInReplaceRead(benchmark::State& state) {
-    Log::instance().setEchoToStderr(false);
-    TempFolder dir;
-    std::shared_ptr<SqliteCloudStore> store;
-    if (!SqliteCloudStore::open(dir.path() / "cloud.sqlite3", store)) {
-        state.SkipWithError("no store");
-        return;
-    }
+CloudHostSettings hostSettings(bool fullCost) {
     CloudHostSettings settings;
-    settings.passwordCost =
-        state.range(0) ? cloud::PasswordCost::interactive() : cloud::PasswordCost::minimum();
+    settings.passwordCost = fullCost ? cloud::PasswordCost::interactive() : cloud::PasswordCost::minimum();
     settings.failuresPerClient = 1 << 30;
-    auto host = std::make_shared<CloudHost>(store, settings);
-    for (int c = 0; c < kClients; ++c)
-        (void)host->createAccount("c" + std::to_string(c) + "@example.org", "secret1");
-    cloudserver::ServerSettings serverSettings;
-    serverSettings.port = 0;
-    cloudserver::CloudServer server(serverSettings);
-    if (!server.bind()) {
-        state.SkipWithError("cannot listen");
-        return;
-    }
-    std::thread serving([&] { server.listen(host); });
-    std::string body = cloud::toJson(CloudValue::Map{{"value", record()}});
+    return settings;
+}
 
+// Servers on loopback, each on a host of its own; clients take them in turn.
+class Servers {
+public:
+    ~Servers() {
+        for (auto& server : m_servers)
+            server->stop();
+        for (auto& t : m_threads)
+            t.join();
+    }
+    bool add(std::shared_ptr<CloudHost> host) {
+        cloudserver::ServerSettings settings;
+        settings.port = 0;
+        auto server = std::make_unique<cloudserver::CloudServer>(settings);
+        if (!server->bind())
+            return false;
+        m_ports.push_back(server->port());
+        m_threads.emplace_back([s = server.get(), host] { s->listen(host); });
+        m_servers.push_back(std::move(server));
+        return true;
+    }
+    const std::vector<int>& ports() const { return m_ports; }
+
+private:
+    std::vector<std::unique_ptr<cloudserver::CloudServer>> m_servers;
+    std::vector<std::thread> m_threads;
+    std::vector<int> m_ports;
+};
+
+// 64 clients' rounds against the servers, each iteration; the counters.
+void measure(benchmark::State& state, CloudHost& setup, const std::vector<int>& ports) {
+    for (int c = 0; c < kClients; ++c)
+        (void)setup.createAccount("c" + std::to_string(c) + "@example.org", "secret1");
+    std::string body = cloud::toJson(CloudValue::Map{{"value", record()}});
     Latencies all;
     std::string failure;
     for (auto _ : state) {
@@ -136,7 +155,10 @@ void BM_ServerSignInReplaceRead(benchmark::State& state) {
         std::vector<std::string> failures(kClients);
         std::vector<std::thread> clients;
         for (int c = 0; c < kClients; ++c)
-            clients.emplace_back([&, c] { clientRounds(server.port(), c, body, latencies[c], failures[c]); });
+            clients.emplace_back([&, c] {
+                clientRounds(ports[static_cast<std::size_t>(c) % ports.size()], c, body, latencies[c],
+                             failures[c]);
+            });
         for (auto& t : clients)
             t.join();
         for (int c = 0; c < kClients; ++c) {
@@ -145,8 +167,6 @@ void BM_ServerSignInReplaceRead(benchmark::State& state) {
                 failure = failures[c];
         }
     }
-    server.stop();
-    serving.join();
     if (!failure.empty())
         state.SkipWithError(failure.c_str());
     std::vector<double> every = all.signIn;
@@ -158,11 +178,97 @@ void BM_ServerSignInReplaceRead(benchmark::State& state) {
     state.counters["p99_signin_ms"] = percentile(all.signIn, 0.99);
     state.counters["p99_record_ms"] = percentile(all.record, 0.99);
     state.counters["record_bytes"] = static_cast<double>(body.size());
+}
+
+// Argument: 1 hashes passwords at libsodium's interactive cost (the
+// default), 0 at its least (what is left is the server's own work).
+void BM_ServerSignInReplaceRead(benchmark::State& state) {
+    Log::instance().setEchoToStderr(false);
+    TempFolder dir;
+    std::shared_ptr<SqliteCloudStore> store;
+    if (!SqliteCloudStore::open(dir.path() / "cloud.sqlite3", store)) {
+        state.SkipWithError("no store");
+        return;
+    }
+    auto host = std::make_shared<CloudHost>(store, hostSettings(state.range(0)));
+    Servers servers;
+    if (!servers.add(host)) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    measure(state, *host, servers.ports());
     Log::instance().setEchoToStderr(true);
 }
 BENCHMARK(BM_ServerSignInReplaceRead)
     ->Arg(1)
     ->Arg(0)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The database: VANTREK_BENCH_POSTGRES names one (a libpq URI), or else a
+// fresh one on a server of the benchmark's own, which syncs every commit as
+// the SQLite store does.
+class BenchDatabase {
+public:
+    BenchDatabase() {
+        if (const char* uri = std::getenv("VANTREK_BENCH_POSTGRES")) {
+            m_uri = uri;
+            return;
+        }
+#ifdef VANTREK_BENCH_OWN_POSTGRES
+        m_cluster = std::make_unique<testing_pg::PostgresCluster>(testing_pg::Durability::Durable);
+        if (!m_cluster->status())
+            m_why = m_cluster->status().reason;
+        else if (auto s = m_cluster->createDatabase("bench"); !s)
+            m_why = s.reason;
+        else
+            m_uri = m_cluster->tcpUri("bench");
+#else
+        m_why = "set VANTREK_BENCH_POSTGRES to a database's URI";
+#endif
+    }
+    const std::string& uri() const { return m_uri; }
+    const std::string& why() const { return m_why; }
+
+private:
+#ifdef VANTREK_BENCH_OWN_POSTGRES
+    std::unique_ptr<testing_pg::PostgresCluster> m_cluster;
+#endif
+    std::string m_uri;
+    std::string m_why;
+};
+
+// Arguments: servers on the one database (each with a pool of its own),
+// and the password cost as above.
+void BM_PostgresServersSignInReplaceRead(benchmark::State& state) {
+    Log::instance().setEchoToStderr(false);
+    BenchDatabase database;
+    if (database.uri().empty()) {
+        state.SkipWithError(("no PostgreSQL: " + database.why()).c_str());
+        return;
+    }
+    Servers servers;
+    std::shared_ptr<CloudHost> first;
+    for (int i = 0; i < state.range(0); ++i) {
+        std::shared_ptr<PostgresCloudStore> store;
+        if (auto s = PostgresCloudStore::open({database.uri(), 10}, store); !s) {
+            state.SkipWithError(s.reason.c_str());
+            return;
+        }
+        auto host = std::make_shared<CloudHost>(store, hostSettings(state.range(1)));
+        first = first ? first : host;
+        if (!servers.add(host)) {
+            state.SkipWithError("cannot listen");
+            return;
+        }
+    }
+    measure(state, *first, servers.ports());
+    Log::instance().setEchoToStderr(true);
+}
+BENCHMARK(BM_PostgresServersSignInReplaceRead)
+    ->ArgNames({"servers", "full_cost"})
+    ->ArgsProduct({{1, 2}, {1, 0}})
     ->Iterations(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
