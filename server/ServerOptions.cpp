@@ -11,8 +11,9 @@
 namespace cloudserver {
 
 const char* const kUsage =
-    R"(usage: vantrek-cloud --store FILE|postgresql://… [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE]
-                     [--insecure-http] [--public-url URL] [--trusted-proxy ADDRESS]...
+    R"(usage: vantrek-cloud --store FILE|postgresql://… [--listen HOST:PORT]
+                     [--tls-cert FILE --tls-key FILE] [--insecure-http]
+                     [--public-url URL] [--trusted-proxy ADDRESS]...
                      [--threads N] [--pool-size N] [--smtp-url URL] [--smtp-from ADDRESS]
                      [--password-opslimit N] [--password-memlimit BYTES]
 
