@@ -13,82 +13,78 @@ using Param = PgConnection::Param;
 // The SQLSTATE of a broken CHECK: records_fit is the size limit.
 constexpr std::string_view kCheckViolation = "23514";
 
-// Expired rows go a few at a time as requests pass. SKIP LOCKED leaves the
-// rows that another server is deleting to it instead of waiting for them.
-#define CLOUD_EXPIRED(table, column, bound)                                                                  \
-    "DELETE FROM " table " WHERE " column " IN (SELECT " column " FROM " table " WHERE " bound               \
-    " LIMIT 100 FOR UPDATE SKIP LOCKED)"
+// Expired rows go a hundred at a time as requests pass; SKIP LOCKED leaves
+// the rows that another server is deleting to it rather than wait for them.
 
 // An address taken already, also by a server that inserts it at this very
 // moment, inserts nothing: the unique address is the one judge.
-constexpr const char* kAddAccount =
-    "INSERT INTO accounts (id, email, password_hash, created_at) VALUES ($1, $2, $3, $4::double precision) "
-    "ON CONFLICT (email) DO NOTHING RETURNING id";
+constexpr const char* kAddAccount = R"(
+INSERT INTO accounts (id, email, password_hash, created_at) VALUES ($1, $2, $3, $4::double precision)
+ON CONFLICT (email) DO NOTHING RETURNING id)";
 
 // One row: the account (NULLs when there is none) and the failures of each
 // subject, in the subjects' order, joined by commas.
-constexpr const char* kSignInState =
-    "SELECT a.id, a.password_hash, array_to_string(ARRAY("
-    "    SELECT (SELECT count(*) FROM sign_in_failures f WHERE f.subject = s.subject"
-    "            AND f.at > $3::double precision)"
-    "    FROM unnest($2::text[]) WITH ORDINALITY AS s (subject, n) ORDER BY s.n), ',') "
-    "FROM (VALUES (1)) AS one LEFT JOIN accounts a ON a.email = $1";
+constexpr const char* kSignInState = R"(
+SELECT a.id, a.password_hash, array_to_string(ARRAY(
+    SELECT (SELECT count(*) FROM sign_in_failures f WHERE f.subject = s.subject AND f.at > $3::double precision)
+    FROM unnest($2::text[]) WITH ORDINALITY AS s (subject, n) ORDER BY s.n), ',')
+FROM (VALUES (1)) AS one LEFT JOIN accounts a ON a.email = $1)";
 
-constexpr const char* kAddSignInFailure = "WITH forgotten AS (" CLOUD_EXPIRED(
-    "sign_in_failures", "id", "at <= $3::double precision") ") "
-                                                            "INSERT INTO sign_in_failures (subject, at) "
-                                                            "SELECT unnest($1::text[]), $2::double precision";
+constexpr const char* kAddSignInFailure = R"(
+WITH forgotten AS (
+    DELETE FROM sign_in_failures WHERE id IN (
+        SELECT id FROM sign_in_failures WHERE at <= $3::double precision LIMIT 100 FOR UPDATE SKIP LOCKED))
+INSERT INTO sign_in_failures (subject, at) SELECT unnest($1::text[]), $2::double precision)";
 
-constexpr const char* kStartSession =
-    "WITH forgotten AS (DELETE FROM sign_in_failures WHERE subject = $4), "
-    "over AS (" CLOUD_EXPIRED(
-        "sessions", "token_hash",
-        "expires_at <= $5::double precision") ") "
-                                              "INSERT INTO sessions (token_hash, account_id, expires_at) "
-                                              "VALUES ($1, $2, $3::double precision)";
+constexpr const char* kStartSession = R"(
+WITH forgotten AS (DELETE FROM sign_in_failures WHERE subject = $4),
+over AS (
+    DELETE FROM sessions WHERE token_hash IN (
+        SELECT token_hash FROM sessions WHERE expires_at <= $5::double precision LIMIT 100 FOR UPDATE SKIP LOCKED))
+INSERT INTO sessions (token_hash, account_id, expires_at) VALUES ($1, $2, $3::double precision))";
 
 constexpr const char* kEndSession = "DELETE FROM sessions WHERE token_hash = $1";
 
-constexpr const char* kAddResetToken = "WITH over AS (" CLOUD_EXPIRED(
-    "reset_tokens", "token_hash",
-    "expires_at <= $3::double precision") ") "
-                                          "INSERT INTO reset_tokens (token_hash, account_id, expires_at) "
-                                          "SELECT $1, id, $2::double precision FROM accounts WHERE email = "
-                                          "$4 RETURNING account_id";
+constexpr const char* kAddResetToken = R"(
+WITH over AS (
+    DELETE FROM reset_tokens WHERE token_hash IN (
+        SELECT token_hash FROM reset_tokens WHERE expires_at <= $3::double precision
+        LIMIT 100 FOR UPDATE SKIP LOCKED))
+INSERT INTO reset_tokens (token_hash, account_id, expires_at)
+SELECT $1, id, $2::double precision FROM accounts WHERE email = $4 RETURNING account_id)";
 
-// The token is used up by the same statement that sets the password, so
-// two requests with one token cannot both succeed.
-constexpr const char* kResetPassword =
-    "WITH used AS (DELETE FROM reset_tokens WHERE token_hash = $1 AND expires_at > $3::double precision "
-    "              RETURNING account_id), "
-    "changed AS (UPDATE accounts SET password_hash = $2 WHERE id IN (SELECT account_id FROM used) RETURNING "
-    "id), "
-    "ended AS (DELETE FROM sessions WHERE account_id IN (SELECT account_id FROM used)) "
-    "SELECT count(*) FROM changed";
+// The token is used up by the statement that sets the password, so two
+// requests with one token cannot both succeed.
+constexpr const char* kResetPassword = R"(
+WITH used AS (
+    DELETE FROM reset_tokens WHERE token_hash = $1 AND expires_at > $3::double precision RETURNING account_id),
+changed AS (UPDATE accounts SET password_hash = $2 WHERE id IN (SELECT account_id FROM used) RETURNING id),
+ended AS (DELETE FROM sessions WHERE account_id IN (SELECT account_id FROM used))
+SELECT count(*) FROM changed)";
 
 // The session's owner, and the node below the path when the owner is the
 // account asked for.
-constexpr const char* kReadRecord =
-    "SELECT s.account_id, CASE WHEN s.account_id = $3 THEN"
-    "    (SELECT (r.value #> $4::text[])::text FROM records r WHERE r.account_id = $3) END "
-    "FROM sessions s WHERE s.token_hash = $1 AND s.expires_at > $2::double precision";
+constexpr const char* kReadRecord = R"(
+SELECT s.account_id,
+       CASE WHEN s.account_id = $3 THEN
+           (SELECT (r.value #> $4::text[])::text FROM records r WHERE r.account_id = $3) END
+FROM sessions s WHERE s.token_hash = $1 AND s.expires_at > $2::double precision)";
 
-// The session check and the write in one statement: the session's owner,
-// and whether the node was written. ON CONFLICT applies the change to the
-// newest row, waiting for any writer before it.
-#define CLOUD_WRITE_RECORD(change)                                                                           \
-    "WITH who AS (SELECT account_id FROM sessions WHERE token_hash = $1 AND expires_at > $2::double "        \
-    "precision), "                                                                                           \
-    "written AS (INSERT INTO records AS r (account_id, value) "                                              \
-    "    SELECT account_id, " change "(NULL, $4::text[], $5::jsonb) FROM who WHERE account_id = $3 "         \
-    "    ON CONFLICT (account_id) DO UPDATE SET value = " change "(r.value, $4::text[], $5::jsonb) "         \
-    "    RETURNING 1) "                                                                                      \
-    "SELECT (SELECT account_id FROM who), (SELECT count(*) FROM written)"
-
-const std::string kReplaceRecord = CLOUD_WRITE_RECORD("cloud_put");
-const std::string kUpdateRecord = CLOUD_WRITE_RECORD("cloud_update");
-#undef CLOUD_WRITE_RECORD
-#undef CLOUD_EXPIRED
+// The session check and the write in one statement; it gives the session's
+// owner. ON CONFLICT makes the change on the newest row, after any writer
+// before it. $5 is the value to put at the path ($6 false) or the children
+// to put below it ($6 true).
+constexpr const char* kWriteRecord = R"(
+WITH who AS (SELECT account_id FROM sessions WHERE token_hash = $1 AND expires_at > $2::double precision),
+written AS (
+    INSERT INTO records AS r (account_id, value)
+    SELECT account_id, CASE WHEN $6::boolean THEN cloud_update(NULL, $4::text[], $5::jsonb)
+                            ELSE cloud_put(NULL, $4::text[], $5::jsonb) END
+    FROM who WHERE account_id = $3
+    ON CONFLICT (account_id) DO UPDATE
+    SET value = CASE WHEN $6::boolean THEN cloud_update(r.value, $4::text[], $5::jsonb)
+                     ELSE cloud_put(r.value, $4::text[], $5::jsonb) END)
+SELECT account_id FROM who)";
 
 std::vector<int> counts(const std::string& joined) {
     std::vector<int> out;
@@ -200,15 +196,16 @@ CloudReply<CloudValue> PostgresCloudStore::readRecord(const RecordAccess& access
     return parsed;
 }
 
-CloudStatus PostgresCloudStore::writeRecord(const std::string& sql, const RecordAccess& access,
-                                            const CloudPath& below, Param argument) {
-    auto written = run(sql, {access.tokenHash, pg::number(access.now), access.accountId, pg::textArray(below),
-                             std::move(argument)});
+CloudStatus PostgresCloudStore::writeRecord(const RecordAccess& access, const CloudPath& below,
+                                            Param argument, Write write) {
+    auto written =
+        run(kWriteRecord, {access.tokenHash, pg::number(access.now), access.accountId, pg::textArray(below),
+                           std::move(argument), write == Write::Children ? "t" : "f"});
     if (!written.ok())
         return CloudStatus::from(written);
     const PgResult& row = written.value;
     std::optional<std::string> owner;
-    if (!row.isNull(0, 0))
+    if (row.rows() == 1)
         owner = row.text(0, 0);
     return checkOwner(owner, access);
 }
@@ -219,7 +216,7 @@ CloudStatus PostgresCloudStore::replaceRecord(const RecordAccess& access, const 
     Param json;
     if (!kept.isAbsent())
         json = cloud::toPositionalJson(kept);
-    return writeRecord(kReplaceRecord, access, below, std::move(json));
+    return writeRecord(access, below, std::move(json), Write::Value);
 }
 
 CloudStatus PostgresCloudStore::updateRecord(const RecordAccess& access, const CloudPath& below,
@@ -228,7 +225,7 @@ CloudStatus PostgresCloudStore::updateRecord(const RecordAccess& access, const C
     CloudValue::Map pruned;
     for (const auto& [key, child] : children)
         pruned.emplace(key, child.pruned());
-    return writeRecord(kUpdateRecord, access, below, cloud::toPositionalJson(pruned));
+    return writeRecord(access, below, cloud::toPositionalJson(pruned), Write::Children);
 }
 
 CloudStatus PostgresCloudStore::checkHealth() { return CloudStatus::from(run("SELECT 1", {})); }

@@ -47,10 +47,11 @@ private:
     // One statement on a pooled connection. Failures of the database are
     // Unavailable, except a record over the size limit.
     CloudReply<PgResult> run(std::string_view sql, const std::vector<PgConnection::Param>& params);
-    // A record write: `sql` checks the session and changes the node with
-    // `argument` (the new value, or the children).
-    CloudStatus writeRecord(const std::string& sql, const RecordAccess& access, const CloudPath& below,
-                            PgConnection::Param argument);
+    // A record write, `argument` as JSON: the value to put at the path, or
+    // the children to put below it.
+    enum class Write { Value, Children };
+    CloudStatus writeRecord(const RecordAccess& access, const CloudPath& below, PgConnection::Param argument,
+                            Write write);
 
     PgPool m_pool;
 };
