@@ -1,7 +1,9 @@
 // A game carried from one data folder to another by the built binary: on
-// the embedded store that the folders share, and on a vantrek-cloud.
+// the embedded store that the folders share, on a vantrek-cloud, and on two
+// vantrek-clouds that share one PostgreSQL database.
 #include "tests/scenarios/CloudTransfer.h"
 #include "tests/server/ServerProcess.h"
+#include "tests/support/PostgresCluster.h"
 
 #include <filesystem>
 
@@ -21,6 +23,22 @@ TEST(CloudTransferScenario, AGameGoesFromOneFolderToAnotherThroughVantrekCloud) 
     testing_cloud::ServerProcess server(scratch.dir() / "server" / "cloud.sqlite3");
     std::string cloud = cloudtransfer::remoteCloud(server.url());
     cloudtransfer::expectCarried(cloudtransfer::run(scratch, cloud, cloud));
+}
+
+// Folder A backs up through one server and folder B restores through the
+// other, as players behind a load balancer may.
+TEST(CloudTransferScenario, AGameGoesFromOneFolderToAnotherThroughTwoVantrekCloudsOnOnePostgres) {
+    ASSERT_BINARY_BUILT();
+    testing_pg::TestDatabase database;
+    ASSERT_TRUE(database.ready()) << "no PostgreSQL: " << database.why();
+    Scratch scratch;
+    std::filesystem::create_directories(scratch.dir() / "servers");
+    testing_cloud::ServerProcess first(database.uri(), scratch.dir() / "servers");
+    testing_cloud::ServerProcess second(database.tcpUri(), scratch.dir() / "servers");
+    cloudtransfer::expectCarried(cloudtransfer::run(scratch, cloudtransfer::remoteCloud(first.url()),
+                                                    cloudtransfer::remoteCloud(second.url())));
+    EXPECT_NE(first.log().find("PUT /v1/tree/VANTREK/"), std::string::npos) << first.log();
+    EXPECT_NE(second.log().find("PATCH /v1/tree/VANTREK/"), std::string::npos) << second.log();
 }
 
 } // namespace
