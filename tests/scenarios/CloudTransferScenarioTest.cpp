@@ -37,6 +37,9 @@ TEST(CloudTransferScenario, AGameGoesFromOneFolderToAnotherThroughTwoVantrekClou
     testing_cloud::ServerProcess second(database.tcpUri(), scratch.dir() / "servers");
     cloudtransfer::expectCarried(cloudtransfer::run(scratch, cloudtransfer::remoteCloud(first.url()),
                                                     cloudtransfer::remoteCloud(second.url())));
+    // Each server logs a request after its answer: all are in once they have gone.
+    ASSERT_EQ(first.kill(SIGTERM), 0);
+    ASSERT_EQ(second.kill(SIGTERM), 0);
     EXPECT_NE(first.log().find("PUT /v1/tree/VANTREK/"), std::string::npos) << first.log();
     EXPECT_NE(second.log().find("PATCH /v1/tree/VANTREK/"), std::string::npos) << second.log();
 }

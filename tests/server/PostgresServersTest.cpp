@@ -196,6 +196,8 @@ TEST(PostgresServers, TheDatabasePasswordNeverReachesTheOutputOrTheLog) {
         ServerProcess server(uri, dir.path());
         httplib::Client client("127.0.0.1", server.port());
         signedIn(client);
+        // The request lines are logged after the answers: all are in once it has gone.
+        ASSERT_EQ(server.kill(SIGTERM), 0);
         EXPECT_NE(server.banner().find("postgresql://vantrek@127.0.0.1:"), std::string::npos)
             << server.banner();
         EXPECT_EQ(server.banner().find("s3cret-pw"), std::string::npos) << server.banner();
