@@ -12,7 +12,6 @@
 #include "game/battle/OpenedScreens.h"
 #include "game/battle/SceneLookup.h"
 #include "game/battle/SharedAudio.h"
-#include "game/battle/TicketDisplay.h"
 #include "game/data/CmnChara.h"
 #include "game/data/StoredValues.h"
 
@@ -69,7 +68,8 @@ void CanvasGame::ButtonChara() {
     if (const CharaOrderLook* look = charaOrderLook(stored)) {
         scene::setSprite(scene::child(*chara, "ButtonOrder"), look->buttonSprite);
         scene::setText(scene::child(*chara, "TextOrder"), look->label);
-        scene::component<CharaListBuilder>(scene::child(*chara, "ScrollView/Content"), "character list")
+        scene::component<ScrollControllerCharaBase>(scene::child(*chara, "ScrollView/Content"),
+                                                    "ScrollControllerChara")
             .createScroll(look->order);
     }
 }
@@ -79,7 +79,7 @@ void CanvasGame::ButtonGacha() {
     removeHint();
     engine::GameObject* gacha = canvasGacha.get();
     if (gacha) {
-        auto& tickets = scene::component<TicketDisplay>(*gacha, "CanvasGacha");
+        auto& tickets = scene::component<CanvasGachaBase>(*gacha, "CanvasGacha");
         tickets.dispTicket();
         tickets.procTicketButtonDisp();
     }

@@ -24,14 +24,3 @@ const CharaOrderLook* charaOrderLook(std::string_view stored) {
 const CharaOrderLook& nextCharaOrder(const CharaOrderLook& look) {
     return kLooks[(static_cast<std::size_t>(look.order) + 1) % std::size(kLooks)];
 }
-
-void CharaListBuilder::createScroll(CharaOrder order) {
-    switch (order) {
-    case CharaOrder::Standard:
-        return CreateScrollCharaStandardOrder();
-    case CharaOrder::Level:
-        return CreateScrollCharaLevelOrder();
-    case CharaOrder::Magic:
-        return CreateScrollCharaMagicOrder();
-    }
-}

@@ -18,18 +18,3 @@ struct CharaOrderLook {
 const CharaOrderLook* charaOrderLook(std::string_view stored);
 // Standard, then level, then magic, then standard again.
 const CharaOrderLook& nextCharaOrder(const CharaOrderLook& look);
-
-// What the main screen's character button and the character screen's order
-// button ask of the character list. The list's component lives in a folder
-// built after this one and implements this; callers find it on the
-// character screen's "ScrollView" / "Content".
-class CharaListBuilder {
-public:
-    virtual ~CharaListBuilder() = default;
-    virtual void CreateScrollCharaStandardOrder() = 0;
-    virtual void CreateScrollCharaLevelOrder() = 0;
-    virtual void CreateScrollCharaMagicOrder() = 0;
-
-    // Builds the list in that order.
-    void createScroll(CharaOrder order);
-};

@@ -3,10 +3,33 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/battle/CharaOrder.h"
 
 // The main screen's openers fill screens whose classes are built on top of
-// the battle code (game/menus). Each of those classes derives from its base
-// here, so that the opener reaches it on the object it opens.
+// the battle code (game/gacha, game/growth, game/menus). Each of those
+// classes derives from its base here, so that the opener reaches it on the
+// object it opens.
+
+// Of CanvasGacha, on the gacha screen.
+class CanvasGachaBase : public engine::Component {
+public:
+    // The stored ticket count into the screen's ticket text.
+    virtual void dispTicket() = 0;
+    // The draw buttons, interactable as the count allows.
+    virtual void procTicketButtonDisp() = 0;
+};
+
+// Of ScrollControllerChara, on the character screen's "ScrollView" /
+// "Content"; the character screen's order button uses it too.
+class ScrollControllerCharaBase : public engine::Component {
+public:
+    virtual void CreateScrollCharaStandardOrder() = 0;
+    virtual void CreateScrollCharaLevelOrder() = 0;
+    virtual void CreateScrollCharaMagicOrder() = 0;
+
+    // Builds the list in that order.
+    void createScroll(CharaOrder order);
+};
 
 // Of CanvasItem, on the item dialog.
 class CanvasItemBase : public engine::Component {

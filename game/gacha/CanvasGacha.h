@@ -6,7 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/Sprite.h"
-#include "game/battle/TicketDisplay.h"
+#include "game/battle/OpenedScreens.h"
 #include "game/gacha/GachaRules.h"
 
 #include <array>
@@ -23,7 +23,7 @@ class GameManager;
 // whole run: a press turns 1 or 10 tickets into characters, saves the
 // grown table and starts the presentation of its result (timed steps,
 // GachaPresentation.cpp), which its touch layer takes down.
-class CanvasGacha final : public engine::Component, public TicketDisplay {
+class CanvasGacha final : public CanvasGachaBase {
 public:
     using Ten = std::array<std::string, 10>;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "game/battle/CharaOrder.h"
+#include "game/battle/OpenedScreens.h"
 #include "game/data/CharaEntity.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ class GameManager;
 // the screen is shown it refreshes every cell's numbers, cost, level-up
 // button and fielded mark; it writes a text only when what it shows
 // changes, so a frame allocates nothing and loads no sprite.
-class ScrollControllerChara final : public engine::Component, public CharaListBuilder {
+class ScrollControllerChara final : public ScrollControllerCharaBase {
 public:
     engine::Handle<GameManager> gameManager;
     engine::Handle<engine::GameObject> canvasChara;
