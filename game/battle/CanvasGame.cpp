@@ -63,9 +63,8 @@ void CanvasGame::ButtonChara() {
     engine::GameObject* chara = canvasChara.get();
     if (!chara)
         return;
-    std::string stored = StoredValues::store().getString(CmnChara::KEY_CHARA_ORDER, "ORDER_STANDARD");
     // Any other stored order leaves the button, the label and the list as they were.
-    if (const CharaOrderLook* look = charaOrderLook(stored)) {
+    if (const CharaOrderLook* look = storedCharaOrderLook()) {
         scene::setSprite(scene::child(*chara, "ButtonOrder"), look->buttonSprite);
         scene::setText(scene::child(*chara, "TextOrder"), look->label);
         scene::component<ScrollControllerCharaBase>(scene::child(*chara, "ScrollView/Content"),

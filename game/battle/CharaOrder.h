@@ -16,5 +16,7 @@ struct CharaOrderLook {
 
 // Null for a stored text that is none of the three.
 const CharaOrderLook* charaOrderLook(std::string_view stored);
+// The look of the order stored now (standard when none is stored).
+const CharaOrderLook* storedCharaOrderLook();
 // Standard, then level, then magic, then standard again.
 const CharaOrderLook& nextCharaOrder(const CharaOrderLook& look);

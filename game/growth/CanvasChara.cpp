@@ -51,9 +51,7 @@ void CanvasChara::copyStatsToFieldedUnits(const GameManager& gm) {
 // The list first, then the button's sprite and the label, then the stored
 // order; any other stored text leaves everything as it was.
 void CanvasChara::ButtonOrder() {
-    std::string stored =
-        StoredValues::store().getString(CmnChara::KEY_CHARA_ORDER, CmnChara::KEY_ORDER_STANDARD);
-    const CharaOrderLook* current = charaOrderLook(stored);
+    const CharaOrderLook* current = storedCharaOrderLook();
     if (!current)
         return;
     const CharaOrderLook& next = nextCharaOrder(*current);
