@@ -11,6 +11,7 @@
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
 #include "game/battle/SharedAudio.h"
+#include "game/battle/StoredExp.h"
 #include "game/data/CmnChara.h"
 #include "game/data/CmnStage.h"
 #include "game/data/PlayerPrefsUtility.h"
@@ -276,9 +277,8 @@ void GameManager::dispBack() {
 }
 
 void GameManager::dispExp() {
-    std::string stored = store().getString(CmnChara::KEY_EXP, "0");
     engine::GameObject& text = scene::child(panel(), "ImageHeader/ImageExp/TextExp");
-    scene::setText(text, formatThousands(parseInt64(stored)));
+    scene::setText(text, formatThousands(StoredExp::pool()));
     if (timeElapsedExp > 0)
         scene::trigger(text, "isAttackUp");
 }

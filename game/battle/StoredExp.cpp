@@ -12,24 +12,29 @@
 
 namespace StoredExp {
 
+namespace {
+std::string stored() { return StoredValues::store().getString(Common::CmnChara::KEY_EXP, "0"); }
+} // namespace
+
+std::int64_t pool() { return parseInt64(stored()); }
+
 bool add(std::int64_t amount) {
-    engine::PrefStore& s = StoredValues::store();
-    std::string stored = s.getString(Common::CmnChara::KEY_EXP, "0");
-    std::int64_t pool = 0;
+    std::string text = stored();
+    std::int64_t sum = 0;
     try {
-        pool = parseInt64(stored);
+        sum = parseInt64(text);
     } catch (const std::exception&) {
-        engine::logError("EXP is not a number, left as stored: \"" + stored + "\"");
+        engine::logError("EXP is not a number, left as stored: \"" + text + "\"");
         return false;
     }
     using Limits = std::numeric_limits<std::int64_t>;
-    if (amount > 0 && pool > Limits::max() - amount)
-        pool = Limits::max();
-    else if (amount < 0 && pool < Limits::min() - amount)
-        pool = Limits::min();
+    if (amount > 0 && sum > Limits::max() - amount)
+        sum = Limits::max();
+    else if (amount < 0 && sum < Limits::min() - amount)
+        sum = Limits::min();
     else
-        pool += amount;
-    s.setString(Common::CmnChara::KEY_EXP, std::to_string(pool));
+        sum += amount;
+    StoredValues::store().setString(Common::CmnChara::KEY_EXP, std::to_string(sum));
     return true;
 }
 

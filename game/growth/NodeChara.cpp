@@ -3,14 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/media/AudioSource.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/StoredExp.h"
 #include "game/data/CmnChara.h"
 #include "game/data/PlayerPrefsUtility.h"
-#include "game/data/StoredValues.h"
 #include "game/growth/LevelRules.h"
 #include "game/growth/ScrollControllerChara.h"
 
@@ -25,7 +23,7 @@ using Common::CmnChara;
 // change.
 void NodeChara::ButtonLevelUp() {
     engine::logDebug("LevelUp Button click!");
-    std::int64_t pool = parseInt64(StoredValues::store().getString(CmnChara::KEY_EXP, "0"));
+    std::int64_t pool = StoredExp::pool();
     GameManager& gm = scene::deref(gameManager, "gameManager");
     engine::GameObject& cell = *gameObject().parent();
     const std::string& shortName =
@@ -44,7 +42,7 @@ void NodeChara::ButtonLevelUp() {
         return;
     LevelRules::Stats reached = LevelRules::statsAt(record->level + steps);
 
-    StoredValues::store().setString(CmnChara::KEY_EXP, std::to_string(pool - *cost));
+    (void)StoredExp::add(-*cost);
     record->level += steps;
     record->attack = reached.attack;
     record->defence = reached.defence;

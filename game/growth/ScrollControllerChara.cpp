@@ -9,6 +9,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
+#include "game/battle/StoredExp.h"
 #include "game/data/CmnChara.h"
 #include "game/data/StoredValues.h"
 #include "game/growth/LevelRules.h"
@@ -156,7 +157,7 @@ void ScrollControllerChara::showButton(const std::string& shortName, Cell& cell)
 // --- Refreshing ----------------------------------------------------------------
 
 void ScrollControllerChara::update() {
-    totalExp = parseInt64(StoredValues::store().getString(CmnChara::KEY_EXP, "0"));
+    totalExp = StoredExp::pool();
     if (!m_expText)
         m_expText = part<engine::Text>(scene::deref(canvasChara, "canvasChara"), "ImageExp/TextExp");
     if (m_shownExp != totalExp) {
