@@ -35,8 +35,7 @@ std::vector<engine::GameObject*> GameManager::fieldedCharas() const {
 engine::GameObject& GameManager::spawnChara(const std::string& id, const CharaEntity& entity) {
     engine::GameObject& unit = scene().instantiate(charaObjectPrefab, &field());
     charaObject = unit;
-    const std::string* shortName = CmnChara::shortNameOf(id);
-    const std::string* sprite = shortName ? CmnChara::mapImage().find(*shortName) : nullptr;
+    const std::string* sprite = CmnChara::imageOf(id);
     if (!sprite)
         throw std::out_of_range("no sprite for " + id);
     scene::setSprite(scene::child(unit, "ImageChara"), *sprite);

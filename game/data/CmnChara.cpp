@@ -149,6 +149,10 @@ const std::string* CmnChara::shortNameOf(std::string_view id) {
             return &shortName;
     return nullptr;
 }
+const std::string* CmnChara::imageOf(std::string_view id) {
+    const std::string* shortName = shortNameOf(id);
+    return shortName ? mapImage().find(*shortName) : nullptr;
+}
 const std::vector<CharaEntity>& CmnChara::charaLevelStatus() { return statics().charaLevelStatus; }
 const std::vector<std::int32_t>& CmnChara::magicPower() { return statics().magicPower; }
 engine::Random& CmnChara::random() { return statics().random; }

@@ -37,6 +37,9 @@ public:
     // The short name of a roster ID: the first entry of mapId with that
     // value; null when the roster has none.
     static const std::string* shortNameOf(std::string_view id);
+    // The sprite path of a roster ID, through its short name; null when the
+    // roster has none.
+    static const std::string* imageOf(std::string_view id);
     static const std::vector<CharaEntity>& charaLevelStatus();
     static const std::vector<std::int32_t>& magicPower();
     // Clock-seeded (or the setting "random.battle.seed"), shared by the units

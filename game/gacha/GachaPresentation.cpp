@@ -50,8 +50,7 @@ void playOneShot(const engine::Handle<engine::AudioSource>& source, const engine
 // The sprite of the first roster entry with that ID; an ID the roster does
 // not know (a table from elsewhere) shows the blank picture.
 engine::SpriteRef CanvasGacha::charaSprite(const std::string& id) const {
-    const std::string* shortName = CmnChara::shortNameOf(id);
-    const std::string* path = shortName ? CmnChara::mapImage().find(*shortName) : nullptr;
+    const std::string* path = CmnChara::imageOf(id);
     if (!path)
         engine::logWarning("gacha: no roster sprite for " + id);
     return scene::loadSprite(engine(), path ? std::string_view(*path) : CmnChara::IMG_NULL);
