@@ -8,6 +8,9 @@
 #include "game/data/CmnSound.h"
 #include "game/data/StoredValues.h"
 
+#include <cstddef>
+#include <string_view>
+
 using Common::CmnSound;
 
 SharedAudio SharedAudio::take(const engine::GameObject& owner) {
@@ -23,22 +26,46 @@ SharedAudio SharedAudio::take(const engine::GameObject& owner) {
     return out;
 }
 
-void SharedAudio::applyStoredVolumes(engine::Engine& engine) {
-    engine::PrefStore& store = StoredValues::store();
-    engine::AudioMixer& mixer = engine::AudioMixer::of(engine);
-    mixer.setFloat("BGMVol", store.getFloat(CmnSound::KEY_VOL_BGM, 0.0f));
-    mixer.setFloat("SEVol", store.getFloat(CmnSound::KEY_VOL_SE, 0.0f));
-    mixer.setFloat("GachaVol", store.getFloat(CmnSound::KEY_VOL_GACHA, 0.0f));
+namespace {
+
+struct Group {
+    std::string_view mixer;
+    std::string_view key;
+};
+
+// By SharedAudio::Volume.
+constexpr Group kGroups[] = {
+    {"BGMVol", CmnSound::KEY_VOL_BGM},
+    {"SEVol", CmnSound::KEY_VOL_SE},
+    {"GachaVol", CmnSound::KEY_VOL_GACHA},
+};
+
+const Group& groupOf(SharedAudio::Volume volume) { return kGroups[static_cast<std::size_t>(volume)]; }
+
+void setGroup(engine::Engine& engine, SharedAudio::Volume volume, float db) {
+    engine::AudioMixer::of(engine).setFloat(groupOf(volume).mixer, db);
 }
 
-namespace {
-float storedMusicVolume() { return StoredValues::store().getFloat(CmnSound::KEY_VOL_BGM, 0.0f); }
 } // namespace
 
+float SharedAudio::storedVolume(Volume volume) {
+    return StoredValues::store().getFloat(groupOf(volume).key, 0.0f);
+}
+
+void SharedAudio::setVolume(engine::Engine& engine, Volume volume, float db) {
+    setGroup(engine, volume, db);
+    StoredValues::store().setFloat(groupOf(volume).key, db);
+}
+
+void SharedAudio::applyStoredVolumes(engine::Engine& engine) {
+    for (Volume volume : {Volume::Music, Volume::Effects, Volume::Gacha})
+        setGroup(engine, volume, storedVolume(volume));
+}
+
 void SharedAudio::duckMusic(engine::Engine& engine) {
-    engine::AudioMixer::of(engine).setFloat("BGMVol", storedMusicVolume() - 10.0f);
+    setGroup(engine, Volume::Music, storedVolume(Volume::Music) - 10.0f);
 }
 
 void SharedAudio::endMusicDucking(engine::Engine& engine) {
-    engine::AudioMixer::of(engine).setFloat("BGMVol", storedMusicVolume());
+    setGroup(engine, Volume::Music, storedVolume(Volume::Music));
 }

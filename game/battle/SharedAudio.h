@@ -31,8 +31,14 @@ struct SharedAudio {
         holder.audioSourceSE = audio.audioSourceSE;
         holder.audioSourceGacha = audio.audioSourceGacha;
     }
-    // Sets "BGMVol", "SEVol" and "GachaVol" to the stored volumes (0 dB
-    // when none is stored).
+    // The volumes the player sets, in decibels of the mixer's groups
+    // "BGMVol", "SEVol" and "GachaVol", each stored under its own key.
+    enum class Volume { Music, Effects, Gacha };
+    // 0 dB when none is stored.
+    static float storedVolume(Volume volume);
+    // Sets the mixer's group and stores the volume.
+    static void setVolume(engine::Engine& engine, Volume volume, float db);
+    // Sets the three groups to the stored volumes.
     static void applyStoredVolumes(engine::Engine& engine);
     // The gacha, character and item screens play under music 10 dB below
     // the stored volume: their openers lower it, their returns set "BGMVol"

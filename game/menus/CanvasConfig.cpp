@@ -6,19 +6,15 @@
 #include "engine/core/Settings.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
-#include "engine/services/PrefStore.h"
 #include "engine/services/SystemService.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/CanvasGame.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/SceneLookup.h"
-#include "game/data/CmnSound.h"
-#include "game/data/StoredValues.h"
+#include "game/battle/SharedAudio.h"
 #include "game/services/CountedClose.h"
 
 #include <string>
-
-using Common::CmnSound;
 
 namespace {
 
@@ -39,12 +35,11 @@ void open(const engine::Handle<engine::GameObject>& panel, std::string_view what
 // stored volumes reach SetBGM and SetSE only when they differ from the
 // sliders' values in the scene.
 void CanvasConfig::start() {
-    engine::PrefStore& store = StoredValues::store();
     engine::GameObject& frame = scene::child(scene::deref(canvasConfig, "canvasConfig"), "ImageFrame");
     scene::component<engine::Slider>(scene::child(frame, "SliderBGM"), "Slider")
-        .setValue(store.getFloat(CmnSound::KEY_VOL_BGM, 0.0f));
+        .setValue(SharedAudio::storedVolume(SharedAudio::Volume::Music));
     scene::component<engine::Slider>(scene::child(frame, "SliderSE"), "Slider")
-        .setValue(store.getFloat(CmnSound::KEY_VOL_SE, 0.0f));
+        .setValue(SharedAudio::storedVolume(SharedAudio::Volume::Effects));
     std::string version;
     if (auto* system = engine().service<engine::SystemService>())
         version = system->versionString();
@@ -53,19 +48,14 @@ void CanvasConfig::start() {
     scene::setText(scene::deref(textVersion, "textVersion"), "Ver." + version);
 }
 
-void CanvasConfig::setVolume(std::string_view parameter, std::string_view key, float volume) {
-    (void)engine::AudioMixer::of(engine()).setFloat(parameter, volume);
-    StoredValues::store().setFloat(key, volume);
-}
-
 // The gacha sounds have no slider of their own and follow the music.
 void CanvasConfig::SetBGM(float volume) {
-    setVolume("BGMVol", CmnSound::KEY_VOL_BGM, volume);
-    setVolume("GachaVol", CmnSound::KEY_VOL_GACHA, volume);
+    SharedAudio::setVolume(engine(), SharedAudio::Volume::Music, volume);
+    SharedAudio::setVolume(engine(), SharedAudio::Volume::Gacha, volume);
 }
 
 void CanvasConfig::SetSE(float volume) {
-    setVolume("SEVol", CmnSound::KEY_VOL_SE, volume);
+    SharedAudio::setVolume(engine(), SharedAudio::Volume::Effects, volume);
     if (flgSE)
         playSample();
     flgSE = true;

@@ -40,6 +40,5 @@ public:
     void ButtonRestore();
 
 private:
-    void setVolume(std::string_view parameter, std::string_view key, float volume);
     void playSample();
 };
