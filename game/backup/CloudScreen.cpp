@@ -27,17 +27,13 @@ void show(const engine::Handle<engine::GameObject>& panel, bool shown) {
     scene::deref(panel, "cloud screen").setActive(shown);
 }
 
-namespace {
-engine::InputField& field(const engine::Handle<engine::InputField>& handle) {
-    if (engine::InputField* f = handle.get())
-        return *f;
-    throw scene::MissingObject("a cloud screen's input field is not set");
+std::string typed(const engine::Handle<engine::InputField>& field) {
+    return scene::deref(field, "input field").text();
 }
-} // namespace
 
-std::string typed(const engine::Handle<engine::InputField>& handle) { return field(handle).text(); }
-
-void clear(const engine::Handle<engine::InputField>& handle) { field(handle).setText({}); }
+void clear(const engine::Handle<engine::InputField>& field) {
+    scene::deref(field, "input field").setText({});
+}
 
 FirebaseConnector& connector(const engine::Handle<engine::GameObject>& connectorObject) {
     return scene::component<FirebaseConnector>(scene::deref(connectorObject, "firebaseConnector"),
@@ -45,9 +41,7 @@ FirebaseConnector& connector(const engine::Handle<engine::GameObject>& connector
 }
 
 DateTime networkNow(const engine::Handle<GameManager>& gameManager) {
-    if (GameManager* gm = gameManager.get())
-        return gm->networkNow();
-    throw scene::MissingObject("a cloud screen's gameManager is not set");
+    return scene::deref(gameManager, "gameManager").networkNow();
 }
 
 bool tooSoon(DateTime since, DateTime now) {

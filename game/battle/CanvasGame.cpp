@@ -36,11 +36,7 @@ engine::GameObject& CanvasGame::panelGame() const {
     return scene::child(scene::deref(canvasGame, "canvasGame"), "PanelGame");
 }
 
-GameManager& CanvasGame::controller() const {
-    if (GameManager* gm = gameManager.get())
-        return *gm;
-    throw scene::MissingObject("the scene reference gameManager is not set on " + gameObject().path());
-}
+GameManager& CanvasGame::controller() const { return scene::deref(gameManager, "gameManager"); }
 
 // On the first start, opening a screen takes down the tutorial hint.
 void CanvasGame::removeHint() {
@@ -158,8 +154,6 @@ void CanvasGame::ToggleFastBattle() {
 
 // The idle warning's button renews the end time; nothing else hides it.
 void CanvasGame::ButtonWarnExp() {
-    if (!gameManager)
-        throw scene::MissingObject("CanvasGame has no gameManager");
-    gameManager->storeGameEndTime();
+    controller().storeGameEndTime();
     scene::child(panelGame(), "PanelWarnExp").setActive(false);
 }

@@ -3,11 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/battle/StoredExp.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/NumberFormat.h"
 #include "game/battle/SceneLookup.h"
-#include "game/battle/UnitRules.h"
+#include "game/battle/StoredExp.h"
 #include "game/services/AdConfig.h"
 #include "game/services/AdVolumes.h"
 
@@ -70,7 +69,7 @@ void AdMobReward::show() {
         engine::logInfo("AdMobReward: already waiting for a video; the press is ignored");
         return;
     }
-    m_pendingHouchiExp = UnitRules::controllerOf(gameManager, gameObject()).houchiExp;
+    m_pendingHouchiExp = scene::deref(gameManager, "gameManager").houchiExp;
     startStep(show2());
 }
 
@@ -99,7 +98,7 @@ void AdMobReward::payout() {
     std::int64_t amount = 2 * static_cast<std::int64_t>(*m_pendingHouchiExp);
     m_pendingHouchiExp.reset(); // first, so that a failure below never pays twice
     StoredExp::add(amount);
-    UnitRules::controllerOf(gameManager, gameObject()).dispExp();
+    scene::deref(gameManager, "gameManager").dispExp();
     loadingPanel().setActive(false);
     showPaidState(amount);
 }
