@@ -157,26 +157,6 @@ const PathRow kPaths[] = {
     {"canvasGacha", "ImageFrame/ImageFlaverPanel/SliderMagic", Slider},
     {"canvasGacha", "ImageFrame/ImageBtnGuard", Image},
     {"canvasGacha", "ImageFrame/ImageGacha", Animated},
-    {"CapChara10 copy", "ImageChara0/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara1/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara2/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara3/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara4/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara5/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara6/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara7/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara8/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara9/TextCnt", Text},
-    {"CapChara10 copy", "ImageChara0", Image},
-    {"CapChara10 copy", "ImageChara1", Image},
-    {"CapChara10 copy", "ImageChara2", Image},
-    {"CapChara10 copy", "ImageChara3", Image},
-    {"CapChara10 copy", "ImageChara4", Image},
-    {"CapChara10 copy", "ImageChara5", Image},
-    {"CapChara10 copy", "ImageChara6", Image},
-    {"CapChara10 copy", "ImageChara7", Image},
-    {"CapChara10 copy", "ImageChara8", Image},
-    {"CapChara10 copy", "ImageChara9", Image},
     {"ObjectCharaCnt copy", "TextCharaCnt", Text},
     {"ObjectCharaCnt copy", "ImageNinme", Image},
     {"ObjectCharaCnt copy", "TextNew", Shown},
@@ -187,10 +167,6 @@ const PathRow kPaths[] = {
     {"canvasChara", "ButtonPow/Text", Text},
     {"canvasChara", "ImageExp/TextExp", Text},
     {"canvasChara", "ScrollView/Content", Rect},
-    {"chara row copy", "ImageFrame1", Rect},
-    {"chara row copy", "ImageFrame2", Rect},
-    {"chara row copy", "ImageFrame3", Rect},
-    {"chara row copy", "ImageFrame4", Rect},
     {"chara cell", "TextName", Text},
     {"chara cell", "TextLv", Text},
     {"chara cell", "TextHP", Text},
@@ -221,7 +197,8 @@ const PathRow kPaths[] = {
 };
 
 // kPaths and the rows a name pattern repeats: the days of the login card,
-// the chapter markers and the cells of the map.
+// the chapter markers and the cells of the map, the ten characters of the
+// ten-draw result and the four cells of a character row.
 std::vector<PathRow> allPaths() {
     std::vector<PathRow> rows(std::begin(kPaths), std::end(kPaths));
     for (int day = 1; day <= 7; ++day) {
@@ -236,6 +213,13 @@ std::vector<PathRow> allPaths() {
         rows.push_back({"canvasMap", stage, Image});
         rows.push_back({"canvasMap", stage + "/Text", Text});
     }
+    for (int i = 0; i <= 9; ++i) {
+        std::string chara = "ImageChara" + std::to_string(i);
+        rows.push_back({"CapChara10 copy", chara, Image});
+        rows.push_back({"CapChara10 copy", chara + "/TextCnt", Text});
+    }
+    for (int k = 1; k <= 4; ++k)
+        rows.push_back({"chara row copy", "ImageFrame" + std::to_string(k), Rect});
     return rows;
 }
 
