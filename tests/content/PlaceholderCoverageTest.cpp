@@ -22,9 +22,9 @@ protected:
         frames(1);
         engine::Log::instance().clearCaptured();
     }
-    void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
-    void click(std::string_view target) {
-        press(target);
+    // The handler's click, and the frame it sets going.
+    void clickAndFrame(std::string_view target) {
+        pointerClick(target);
         frames(1);
     }
     std::vector<std::string> misses() {
@@ -49,7 +49,7 @@ TEST_F(PlaceholderCoverage, EverySpriteTheMenusLoadIsDrawn) {
     find("CanvasLoginBonus").setActive(true);
     for (const char* opener : {"PanelGame/ImageFooter/ButtonItem", "PanelGame/ButtonJisseki",
                                "PanelGame/ButtonMap", "PanelGame/ButtonConfig"})
-        press(opener);
+        pointerClick(opener);
     frames(1);
     auto& map = *find("CanvasMap").getComponent<CanvasMap>();
     for (std::int32_t stage : {1, 2500, 5000}) {
@@ -67,17 +67,17 @@ TEST_F(PlaceholderCoverage, GachaAndCharacterScreensLoadOnlyPicturesThatHaveArt)
     store->setInt("TICKET", 11);
     store->setString("EXP", "1000000");
     startLaterGame();
-    click("PanelGame/ImageFooter/ButtonGacha");
-    click("CanvasGacha/ImageFrame/ButtonGacha10");
+    clickAndFrame("PanelGame/ImageFooter/ButtonGacha");
+    clickAndFrame("CanvasGacha/ImageFrame/ButtonGacha10");
     seconds(7.2);
-    click("CanvasGacha/ImageInvisibleGachaTouch(Clone)");
-    click("CanvasGacha/ImageFrame/ButtonGacha");
+    clickAndFrame("CanvasGacha/ImageInvisibleGachaTouch(Clone)");
+    clickAndFrame("CanvasGacha/ImageFrame/ButtonGacha");
     seconds(5.2);
-    click("CanvasGacha/ImageInvisibleGachaTouch(Clone)");
-    click("CanvasGacha/ImageFrame/ButtonRtn");
-    click("PanelGame/ImageFooter/ButtonChara");
+    clickAndFrame("CanvasGacha/ImageInvisibleGachaTouch(Clone)");
+    clickAndFrame("CanvasGacha/ImageFrame/ButtonRtn");
+    clickAndFrame("PanelGame/ImageFooter/ButtonChara");
     for (int i = 0; i < 3; ++i)
-        click("CanvasChara/ButtonOrder");
+        clickAndFrame("CanvasChara/ButtonOrder");
     find("CanvasChara/ScrollView/Content").getComponentInChildren<NodeChara>()->ButtonLevelUp();
     frames(1);
     EXPECT_EQ(misses(), std::vector<std::string>{});

@@ -18,7 +18,7 @@ protected:
     void create(const std::string& id, const std::string& password) {
         open("CanvasCreateId");
         fill("CanvasCreateId", id, password);
-        ASSERT_TRUE(press("CanvasCreateId/ButtonYes"));
+        ASSERT_TRUE(click("CanvasCreateId/ButtonYes"));
         seconds(0.5);
     }
 };
@@ -64,7 +64,7 @@ TEST_F(CreateId, ACreationIsSpacedFromTheLastSuccessNotFromAFailure) {
     EXPECT_EQ(connector().createUser_DT, DateTime::minValue());
 
     fill("CanvasCreateId", kEmail, "abcdef");
-    ASSERT_TRUE(press("CanvasCreateId/ButtonYes"));
+    ASSERT_TRUE(click("CanvasCreateId/ButtonYes"));
     EXPECT_FALSE(interactable("CanvasCreateId/ButtonYes"));
     EXPECT_FALSE(interactable("CanvasCreateId/ButtonNo"));
     seconds(0.5);
@@ -87,7 +87,7 @@ TEST_F(CreateId, ACreationIsSpacedFromTheLastSuccessNotFromAFailure) {
 
 TEST_F(CreateId, CancelClearsTheMessageAndCloses) {
     create("", "x");
-    ASSERT_TRUE(press("CanvasCreateId/ButtonNo"));
+    ASSERT_TRUE(click("CanvasCreateId/ButtonNo"));
     EXPECT_EQ(message("CanvasCreateId"), "");
     EXPECT_FALSE(shown("CanvasCreateId"));
 }
@@ -101,7 +101,7 @@ protected:
     void reset(const std::string& id) {
         open("CanvasResetPw");
         fill("CanvasResetPw", id);
-        ASSERT_TRUE(press("CanvasResetPw/ButtonReset"));
+        ASSERT_TRUE(click("CanvasResetPw/ButtonReset"));
         EXPECT_FALSE(interactable("CanvasResetPw/ButtonReset")) << "a second request would race the first";
         seconds(0.5);
         EXPECT_TRUE(interactable("CanvasResetPw/ButtonReset"));
@@ -126,7 +126,7 @@ TEST_F(ResetPw, AFailureStaysOnTheResetScreenAndASuccessGoesToTheBackupScreen) {
     EXPECT_EQ(message("CanvasResetPw"), "ID（メールアドレス）が違います。");
 
     open("CanvasResetPw");
-    ASSERT_TRUE(press("CanvasResetPw/ButtonCancel"));
+    ASSERT_TRUE(click("CanvasResetPw/ButtonCancel"));
     EXPECT_EQ(message("CanvasBackup"), "");
     EXPECT_FALSE(shown("CanvasResetPw"));
 }

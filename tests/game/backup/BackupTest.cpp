@@ -18,7 +18,7 @@ protected:
     // Fills in, taps OK and waits for both looks: the sign-in's and the write's.
     void backUp(const char* password = kPassword) {
         fill("CanvasBackup", kEmail, password);
-        ASSERT_TRUE(press("CanvasBackup/ButtonOK"));
+        ASSERT_TRUE(click("CanvasBackup/ButtonOK"));
         seconds(1);
     }
     Account signedUp;
@@ -29,7 +29,7 @@ TEST_F(Backup, ABackupWritesThisGameAndOkStaysOffUntilTheWriteHasAnswered) {
     store->setInt("STAGE", 42);
     store->setString("EXP", "31337");
     fill("CanvasBackup", kEmail, kPassword);
-    ASSERT_TRUE(press("CanvasBackup/ButtonOK"));
+    ASSERT_TRUE(click("CanvasBackup/ButtonOK"));
     EXPECT_FALSE(interactable("CanvasBackup/ButtonOK"));
     EXPECT_FALSE(interactable("CanvasBackup/ButtonCancel"));
     seconds(0.5); // the sign-in's look; the write goes out
@@ -60,7 +60,7 @@ TEST_F(Backup, BackupsAndRestoresKeepSixHundredSecondsFromTheLastOfEither) {
     EXPECT_EQ(message("CanvasBackup"), kTooSoon);
     open("CanvasRestore");
     fill("CanvasRestore", kEmail, kPassword);
-    ASSERT_TRUE(press("CanvasRestore/ButtonOK"));
+    ASSERT_TRUE(click("CanvasRestore/ButtonOK"));
     EXPECT_EQ(message("CanvasRestore"), kTooSoon);
     later(1);
     backUp();
@@ -113,14 +113,14 @@ TEST_F(Backup, AnswersPrependTheirWordToTheDebugLine) {
 }
 
 TEST_F(Backup, ItsButtonsOpenCreationAndResetAndCancelCloses) {
-    ASSERT_TRUE(press("CanvasBackup/ButtonCreateId"));
+    ASSERT_TRUE(click("CanvasBackup/ButtonCreateId"));
     EXPECT_TRUE(shown("CanvasCreateId"));
-    ASSERT_TRUE(press("CanvasCreateId/ButtonNo"));
-    ASSERT_TRUE(press("CanvasBackup/ButtonResetPW"));
+    ASSERT_TRUE(click("CanvasCreateId/ButtonNo"));
+    ASSERT_TRUE(click("CanvasBackup/ButtonResetPW"));
     EXPECT_TRUE(shown("CanvasResetPw"));
-    ASSERT_TRUE(press("CanvasResetPw/ButtonCancel"));
+    ASSERT_TRUE(click("CanvasResetPw/ButtonCancel"));
     backUp();
-    ASSERT_TRUE(press("CanvasBackup/ButtonCancel"));
+    ASSERT_TRUE(click("CanvasBackup/ButtonCancel"));
     EXPECT_EQ(message("CanvasBackup"), "");
     EXPECT_FALSE(shown("CanvasBackup"));
 }

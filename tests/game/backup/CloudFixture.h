@@ -5,7 +5,6 @@
 #include "engine/services/ScriptedCloudService.h"
 #include "engine/services/cloud/CloudHost.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/UiSystem.h"
 #include "game/backup/CanvasRestore.h"
 #include "game/backup/FirebaseConnector.h"
 #include "game/data/PlayerPrefsUtility.h"
@@ -51,13 +50,7 @@ public:
         if (engine::GameObject* pw = find(panel).find("ImageMsgBox/InputFieldPw"))
             pw->getComponent<engine::InputField>()->setText(std::string(password));
     }
-    // A click routed as a real one: shown and interactable are checked.
-    engine::Status press(std::string_view target) {
-        auto* control = find(target).getComponent<engine::Selectable>();
-        if (!control)
-            return engine::Status::failure(std::string(target) + " is no control");
-        return engine::UiSystem::of(engine()).router().click(*control);
-    }
+    using GameFixture::click;
     bool interactable(std::string_view target) {
         return find(target).getComponent<engine::Selectable>()->interactable();
     }

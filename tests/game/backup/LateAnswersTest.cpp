@@ -55,14 +55,14 @@ public:
     void tapOk(const char* panel, const char* button) {
         open(panel);
         fill(panel, kEmail, kPassword);
-        ASSERT_TRUE(press(std::string(panel) + "/" + button));
+        ASSERT_TRUE(click(std::string(panel) + "/" + button));
     }
     void openUnder(const char* over, const char* panel) {
         open("CanvasBackup");
         open(over);
         open(panel);
     }
-    void pressYes() { ASSERT_TRUE(press("CanvasRestoreConfirm/ButtonYes")); }
+    void pressYes() { ASSERT_TRUE(click("CanvasRestoreConfirm/ButtonYes")); }
     bool logged(std::string_view part) {
         for (const auto& line : engine::Log::instance().captured())
             if (line.text.find(part) != std::string::npos)
@@ -85,7 +85,7 @@ const std::vector<Flow>& flows() {
          [](LateAnswers& f) {
              f.openUnder("CanvasBackup", "CanvasCreateId");
              f.fill("CanvasCreateId", "new" + std::to_string(++f.attempts) + "@example.org", "abcdef");
-             ASSERT_TRUE(f.press("CanvasCreateId/ButtonYes"));
+             ASSERT_TRUE(f.click("CanvasCreateId/ButtonYes"));
          },
          0, 10, "CanvasCreateId", "ユーザIDの新規作成に失敗しました。",
          [](LateAnswers& f) { EXPECT_FALSE(f.shown("CanvasCreateId")); },
@@ -99,7 +99,7 @@ const std::vector<Flow>& flows() {
          [](LateAnswers& f) {
              f.openUnder("CanvasBackup", "CanvasResetPw");
              f.fill("CanvasResetPw", CloudFixture::kEmail);
-             ASSERT_TRUE(f.press("CanvasResetPw/ButtonReset"));
+             ASSERT_TRUE(f.click("CanvasResetPw/ButtonReset"));
          },
          0, 10, "CanvasResetPw", "ID（メールアドレス）が違います。",
          [](LateAnswers& f) { EXPECT_FALSE(f.shown("CanvasResetPw")); },

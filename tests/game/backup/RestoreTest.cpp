@@ -26,11 +26,11 @@ protected:
     // Fills in, taps OK and waits for the sign-in's and the check's looks.
     void check() {
         fill("CanvasRestore", kEmail, kPassword);
-        ASSERT_TRUE(press("CanvasRestore/ButtonOK"));
+        ASSERT_TRUE(click("CanvasRestore/ButtonOK"));
         seconds(1);
     }
     void confirm() {
-        ASSERT_TRUE(press("CanvasRestoreConfirm/ButtonYes"));
+        ASSERT_TRUE(click("CanvasRestoreConfirm/ButtonYes"));
         seconds(0.5);
     }
 
@@ -85,7 +85,7 @@ TEST_F(Restore, ARestorePutsTheBackupInPlaceOfThisGameAndTheBackButtonRestartsIt
               CanvasRestore::confirmationText("20240301093000", "タヴニ", 12, 3));
 
     int flushes = store->flushCount();
-    ASSERT_TRUE(press("CanvasRestoreConfirm/ButtonYes"));
+    ASSERT_TRUE(click("CanvasRestoreConfirm/ButtonYes"));
     EXPECT_FALSE(interactable("CanvasRestoreConfirm/ButtonYes"));
     EXPECT_FALSE(interactable("CanvasRestoreConfirm/ButtonNo"));
     seconds(0.5);
@@ -108,7 +108,7 @@ TEST_F(Restore, ARestorePutsTheBackupInPlaceOfThisGameAndTheBackButtonRestartsIt
     EXPECT_EQ(recordOf(signedUp).child("backupCount"), CloudValue(2));
     EXPECT_EQ(gm().stage, 1) << "the running battle keeps its stage until the restart";
 
-    ASSERT_TRUE(press("CanvasRestore/ButtonCancel"));
+    ASSERT_TRUE(click("CanvasRestore/ButtonCancel"));
     frames(1);
     EXPECT_TRUE(shown("CanvasTitle"));
     EXPECT_FALSE(connector().ret);
@@ -152,7 +152,7 @@ TEST_F(Restore, TheLastRestoreOfABackupLowersItsCountToZeroAndTheNextStopsAtTheC
 
 TEST_F(Restore, AnAccountNeverBackedUpStopsAtTheCountAndOkStaysOffUntilTheCheckHasAnswered) {
     fill("CanvasRestore", kEmail, kPassword);
-    ASSERT_TRUE(press("CanvasRestore/ButtonOK"));
+    ASSERT_TRUE(click("CanvasRestore/ButtonOK"));
     EXPECT_FALSE(interactable("CanvasRestore/ButtonCancel"));
     seconds(0.5); // the sign-in's look; the check goes out
     EXPECT_FALSE(interactable("CanvasRestore/ButtonOK"));
@@ -175,10 +175,10 @@ TEST_F(Restore, AStampOfAnotherLengthShowsDashesOnTheConfirmation) {
 TEST_F(Restore, NoAndTheBackButtonBeforeARestoreOnlyClose) {
     putRecord(signedUp, badrecords::sound());
     check();
-    ASSERT_TRUE(press("CanvasRestoreConfirm/ButtonNo"));
+    ASSERT_TRUE(click("CanvasRestoreConfirm/ButtonNo"));
     EXPECT_FALSE(shown("CanvasRestoreConfirm"));
     EXPECT_EQ(message("CanvasRestoreConfirm"), "");
-    ASSERT_TRUE(press("CanvasRestore/ButtonCancel"));
+    ASSERT_TRUE(click("CanvasRestore/ButtonCancel"));
     frames(1);
     EXPECT_FALSE(shown("CanvasRestore"));
     EXPECT_FALSE(shown("CanvasTitle")) << "no restart";
@@ -193,7 +193,7 @@ TEST_F(Restore, AnswersAfterTheRestartFindNoConnector) {
     confirm();
     ASSERT_EQ(message("CanvasRestore"), kRestored);
     ASSERT_EQ(cloud->heldCount(), 1u);
-    ASSERT_TRUE(press("CanvasRestore/ButtonCancel"));
+    ASSERT_TRUE(click("CanvasRestore/ButtonCancel"));
     frames(1);
     cloud->releaseAll();
     frames(2);

@@ -63,9 +63,7 @@ protected:
         frames(static_cast<int>(std::lround(s * 60)) - 2);
         tapField();
     }
-    void clickWithoutTouch() {
-        find("ClickInvisibleScreen").getComponent<engine::Button>()->pointerClick({});
-    }
+    void clickWithoutTouch() { pointerClick("ClickInvisibleScreen"); }
 
     static std::vector<engine::GameObject*> childrenNamed(engine::GameObject& o, std::string_view name) {
         std::vector<engine::GameObject*> out;
@@ -280,7 +278,6 @@ TEST_F(TapMagic, EndTimeIsWrittenOnlyWithALiftedFingerWhileTheIdleClockRuns) {
 
 class Openers : public TapMagic {
 protected:
-    void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
     float bgmVol() { return *engine::AudioMixer::of(engine()).getFloat("BGMVol"); }
 };
 
@@ -303,12 +300,12 @@ TEST_F(Openers, MusicIsLoweredOnlyForAScreenThatIsThere) {
         for (bool there : {false, true}) {
             screen().*c.screen = there ? c.there : engine::Handle<engine::GameObject>();
             (void)engine::AudioMixer::of(engine()).setFloat("BGMVol", 0);
-            press(c.opener);
+            pointerClick(c.opener);
             EXPECT_FLOAT_EQ(bgmVol(), there ? -14.0f : 0.0f) << c.opener << (there ? " there" : " missing");
         }
     }
     for (const char* opener : {"ButtonJisseki", "ButtonMap", "ButtonConfig"})
-        press(opener);
+        pointerClick(opener);
     EXPECT_FLOAT_EQ(bgmVol(), -14.0f); // these never lower it
     EXPECT_TRUE(engine::Log::instance().contains("Chara Button click!"));
     EXPECT_TRUE(engine::Log::instance().contains("Gacha Button click!"));
@@ -322,7 +319,7 @@ TEST_F(Openers, GachaOpensWithTheStoredTicketsAndTheFlavourPanelFromTwentyOwned)
             gm().dicCharaEntity.insertOrAssign(CmnChara::id()[i], CharaEntity(1, 100, 100, 10, 8, 1, 100));
         store->setInt("TICKET", static_cast<std::int32_t>(owned) - 10);
         gacha.setActive(false);
-        press("ImageFooter/ButtonGacha");
+        pointerClick("ImageFooter/ButtonGacha");
         EXPECT_TRUE(gacha.activeSelf());
         EXPECT_EQ(gacha.find("ImageFrame/ImageFlaverPanel")->activeSelf(), owned >= 20) << owned;
         // Ticket text and draw buttons are up to date before the first frame.
@@ -350,7 +347,7 @@ TEST_F(Openers, CharaButtonShowsTheStoredOrderAndBuildsTheList) {
                           Case{"ORDER_STANDARD", "Images/btn_order_level", "標準", first},
                           Case{"ORDER_BOGUS", "Images/btn_order_level", "標準", first}}) { // as before
         store->setString("CHARA_ORDER", c.stored);
-        press("ImageFooter/ButtonChara");
+        pointerClick("ImageFooter/ButtonChara");
         frames(1); // the rows of the list before are gone at the end of the frame
         EXPECT_TRUE(chara.activeSelf());
         EXPECT_EQ(chara.find("ButtonOrder")->getComponent<engine::Image>()->sprite()->path, c.sprite)

@@ -5,13 +5,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/media/RecordingAudioBackend.h"
 #include "engine/services/MemoryPrefStore.h"
 #include "engine/services/ScriptedServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterManager.h"
+#include "game/data/CharaEntity.h"
 #include "game/menus/CanvasTitle.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +69,35 @@ protected:
     engine::Toggle& toggle(std::string_view name) { return *find(name).getComponent<engine::Toggle>(); }
     engine::GameObject& field() { return find("PanelGame/PanelField"); }
 
-    // As the button's click calls it: a failure stays inside the handler.
-    void pressStart() { find("CanvasTitle/ButtonStart").getComponent<engine::Button>()->pointerClick({}); }
+    // As the button's click calls it, past the router's checks: a failure
+    // stays inside the handler.
+    void pointerClick(std::string_view target) {
+        find(target).getComponent<engine::Button>()->pointerClick({});
+    }
+    void pressStart() { pointerClick("CanvasTitle/ButtonStart"); }
+    // A click routed as a player's: shown and interactable are checked, and
+    // a refusal comes back with its reason.
+    engine::Status click(std::string_view target) {
+        auto* control = find(target).getComponent<engine::Selectable>();
+        if (!control)
+            return engine::Status::failure(std::string(target) + " is no control");
+        return engine::UiSystem::of(engine()).router().click(*control);
+    }
+    // A routed click that must go through.
+    void press(std::string_view target) {
+        engine::Status s = click(target);
+        ASSERT_TRUE(s) << target << ": " << s.reason;
+    }
     void bossSwitch(bool on) { toggle("ToggleBossBattle").setIsOn(on); }
+
+    // What the mixer has played and plays.
+    engine::RecordingAudioBackend& audio() {
+        return dynamic_cast<engine::RecordingAudioBackend&>(engine::AudioMixer::of(engine()).backend());
+    }
+    // A record of that level and magic, its other numbers fixed.
+    static CharaEntity record(std::int32_t level, std::int32_t magic) {
+        return CharaEntity(level, 100, 100, 10, 8, magic, 100);
+    }
 
     std::vector<engine::GameObject*> units(std::string_view name) {
         std::vector<engine::GameObject*> out;

@@ -71,16 +71,15 @@ TEST_F(StartUp, LaterStartKeepsTheTableAndShowsTheStoredHeader) {
 
 TEST_F(StartUp, StartButtonSwapsTheOpeningMusicForTheMainAndSetsTheStoredVolumes) {
     auto& mixer = engine::AudioMixer::of(engine());
-    auto& audio = static_cast<engine::RecordingAudioBackend&>(mixer.backend());
-    EXPECT_EQ(audio.playingClip("bgm_opening").size(), 1u);
+    EXPECT_EQ(audio().playingClip("bgm_opening").size(), 1u);
     EXPECT_EQ(mixer.getFloat("BGMVol"), 0.0f); // nothing stored yet
     store->setFloat("VOL_BGM", -12.0f);
     store->setFloat("VOL_SE", -3.5f);
     store->setFloat("VOL_GACHA", -20.0f);
     pressStart();
     EXPECT_TRUE(gm().isStartPushed);
-    EXPECT_TRUE(audio.playingClip("bgm_opening").empty());
-    EXPECT_EQ(audio.playingClip("bgm_main").size(), 1u);
+    EXPECT_TRUE(audio().playingClip("bgm_opening").empty());
+    EXPECT_EQ(audio().playingClip("bgm_main").size(), 1u);
     EXPECT_EQ(mixer.getFloat("BGMVol"), -12.0f);
     EXPECT_EQ(mixer.getFloat("SEVol"), -3.5f);
     EXPECT_EQ(mixer.getFloat("GachaVol"), -20.0f);

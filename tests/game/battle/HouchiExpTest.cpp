@@ -312,7 +312,7 @@ TEST_F(Houchi, WarningStaysUpAfterATapUntilItsButton) {
         EXPECT_TRUE(shown("PanelGame/PanelWarnExp")) << "only its button hides it";
 
         clock().advance(12);
-        find("PanelWarnExp/ButtonWarnExp").getComponent<engine::Button>()->pointerClick({});
+        pointerClick("PanelWarnExp/ButtonWarnExp");
         EXPECT_FALSE(shown("PanelGame/PanelWarnExp"));
         EXPECT_EQ(store->getString("GAME_END_TIME"), endTimeNow());
         frames(1);

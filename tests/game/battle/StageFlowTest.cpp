@@ -43,7 +43,7 @@ protected:
     // The first start, with its overview card closed: 5 monsters a stage.
     void startFirstGame() {
         startGame();
-        find("ClickTutorialScreen").getComponent<engine::Button>()->pointerClick({});
+        pointerClick("ClickTutorialScreen");
     }
     // Straight to the boss: the stage's count is taken as defeated.
     void callBoss() {
@@ -137,10 +137,9 @@ TEST_F(StageFlow, BossWinAdvancesRewardsAndRebuildsAfterSpawningResumes) {
     EXPECT_NE(find("PanelGame").find("WinLose"), nullptr);
     EXPECT_EQ(gm().ticketBase->childCount(), 3u);
     // The win sound plays on over the main music that follows it.
-    auto& audio = static_cast<engine::RecordingAudioBackend&>(engine::AudioMixer::of(engine()).backend());
-    EXPECT_EQ(audio.playingClip("sound_bossWin").size(), 1u);
-    EXPECT_EQ(audio.playingClip("bgm_main").size(), 1u);
-    EXPECT_TRUE(audio.playingClip("bgm_bossBattle").empty());
+    EXPECT_EQ(audio().playingClip("sound_bossWin").size(), 1u);
+    EXPECT_EQ(audio().playingClip("bgm_main").size(), 1u);
+    EXPECT_TRUE(audio().playingClip("bgm_bossBattle").empty());
     hurt->hitPoint = 40;
     seconds(2.8);
     EXPECT_FALSE(gm().canDispZako);

@@ -12,8 +12,6 @@ using Tutorial = GameManager::Tutorial;
 
 class FirstStart : public GameFixture {
 protected:
-    void press(std::string_view target) { find(target).getComponent<engine::Button>()->pointerClick({}); }
-
     // Plays on, felling the field every 20 frames, until the stage's count
     // of ordinary monsters is defeated.
     void fellStageMonsters() {
@@ -68,7 +66,7 @@ protected:
     // Opening the screen takes the hint down at the end of the frame.
     void expectRemovedBy(std::string_view opener) {
         engine::Handle<engine::GameObject> b = gm().imageMsgBox, h = gm().handBase;
-        press(opener);
+        pointerClick(opener);
         frames(1);
         EXPECT_FALSE(b) << opener;
         EXPECT_FALSE(h) << opener;
@@ -96,7 +94,7 @@ TEST_F(FirstStart, WalksFromTheOverviewCardThroughEveryHint) {
     EXPECT_TRUE(monsters().empty());
     EXPECT_EQ(charas().size(), 2u);
 
-    press("ClickTutorialScreen");
+    pointerClick("ClickTutorialScreen");
     EXPECT_FALSE(find("CanvasTutorial").activeSelf());
     EXPECT_EQ(gm().tutorialFlg, Tutorial::PreBoss);
     frames(1);
@@ -182,7 +180,7 @@ TEST_F(FirstStart, EveryHintsBoxIsOnScreenAndItsHandPointsAtItsControl) {
             EXPECT_TRUE(engine::containsWorldPoint(control, tip + off)) << off.x << "," << off.y;
     };
     startGame();
-    press("ClickTutorialScreen");
+    pointerClick("ClickTutorialScreen");
     fellStageMonsters();
     frames(1);
     expectPointsAt("ToggleBossBattle");
@@ -200,7 +198,7 @@ TEST_F(FirstStart, EveryHintsBoxIsOnScreenAndItsHandPointsAtItsControl) {
 
 TEST_F(FirstStart, OpeningTheGachaUnderTheBossHintRemovesItAndLeavesTheStep) {
     startGame();
-    press("ClickTutorialScreen");
+    pointerClick("ClickTutorialScreen");
     fellStageMonsters();
     frames(1);
     ASSERT_EQ(gm().tutorialFlg, Tutorial::PostBoss);

@@ -3,9 +3,6 @@
 #include "tests/game/battle/GameFixture.h"
 
 #include "engine/core/Random.h"
-#include "engine/media/AudioMixer.h"
-#include "engine/media/RecordingAudioBackend.h"
-#include "engine/ui/UiSystem.h"
 #include "game/data/CmnChara.h"
 #include "game/gacha/CanvasGacha.h"
 
@@ -32,13 +29,6 @@ protected:
     engine::GameObject& screen() { return find("CanvasGacha"); }
     engine::GameObject& guard() { return find("CanvasGacha/ImageFrame/ImageBtnGuard"); }
 
-    // A click routed as a real one: shown and interactable are checked.
-    void press(std::string_view target) {
-        auto* control = find(target).getComponent<engine::Selectable>();
-        ASSERT_NE(control, nullptr) << target;
-        engine::Status s = engine::UiSystem::of(engine()).router().click(*control);
-        ASSERT_TRUE(s) << s.reason;
-    }
     void pressSingle() { press("CanvasGacha/ImageFrame/ButtonGacha"); }
     void pressTen() { press("CanvasGacha/ImageFrame/ButtonGacha10"); }
     // The touch layer's own click, as a tap on it gives.
@@ -57,11 +47,5 @@ protected:
     }
     bool hasChild(std::string_view name) { return screen().find(name) != nullptr; }
 
-    engine::RecordingAudioBackend& audio() {
-        return dynamic_cast<engine::RecordingAudioBackend&>(engine::AudioMixer::of(engine()).backend());
-    }
     void setTable(const GameManager::CharaTable& table) { gm().dicCharaEntity = table; }
-    static CharaEntity record(std::int32_t level, std::int32_t magic) {
-        return CharaEntity(level, 100, 100, 10, 8, magic, 100);
-    }
 };

@@ -107,7 +107,7 @@ TEST_F(Presentation, SingleDrawOfARepeatUnfoldsOnItsTimeline) {
     EXPECT_NE(sprite, "Images/SD/sd_");
 
     // The share button does not end it; the touch does, at the frame's end.
-    find("CanvasGacha/TweetButton(Clone)").getComponent<engine::Button>()->pointerClick({});
+    pointerClick("CanvasGacha/TweetButton(Clone)");
     frames(1);
     EXPECT_TRUE(hasChild("ImageInvisibleGachaTouch(Clone)"));
     touch();
@@ -219,7 +219,7 @@ TEST_F(Presentation, ClosedMidwayItWaitsForTheNextOpening) {
     EXPECT_EQ(find("CanvasGame").childCount(), mainScreenObjects);
     EXPECT_TRUE(hasChild("ImageInvisibleGachaTouch(Clone)"));
     EXPECT_FALSE(guard().activeSelf());
-    find("PanelGame/ImageFooter/ButtonGacha").getComponent<engine::Button>()->pointerClick({});
+    pointerClick("PanelGame/ImageFooter/ButtonGacha");
     frames(1);
     EXPECT_TRUE(screen().find("ImageInvisibleGachaTouch(Clone)")->activeInHierarchy());
     touch();

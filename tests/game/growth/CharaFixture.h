@@ -3,7 +3,6 @@
 #include "tests/game/battle/GameFixture.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/UiSystem.h"
 #include "game/data/CmnChara.h"
 #include "game/growth/CanvasChara.h"
 #include "game/growth/ScrollControllerChara.h"
@@ -22,20 +21,11 @@ protected:
         press("PanelGame/ImageFooter/ButtonChara");
         frames(1);
     }
-    void press(std::string_view target) {
-        auto* control = find(target).getComponent<engine::Selectable>();
-        ASSERT_NE(control, nullptr) << target;
-        engine::Status s = engine::UiSystem::of(engine()).router().click(*control);
-        ASSERT_TRUE(s) << s.reason;
-    }
     // Owns these roster places, each with (level, magic).
     void own(std::initializer_list<std::tuple<std::size_t, std::int32_t, std::int32_t>> owned) {
         gm().dicCharaEntity = {};
         for (auto [place, level, magic] : owned)
             gm().dicCharaEntity.insertOrAssign(Common::CmnChara::id()[place], record(level, magic));
-    }
-    static CharaEntity record(std::int32_t level, std::int32_t magic) {
-        return CharaEntity(level, 100, 100, 10, 8, magic, 100);
     }
     static std::string shortName(std::size_t place) {
         return *Common::CmnChara::shortNameOf(Common::CmnChara::id()[place]);

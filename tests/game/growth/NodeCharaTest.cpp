@@ -21,9 +21,6 @@ protected:
     }
     NodeChara& node(std::size_t i) { return *cell(i).find("ButtonLvUp")->getComponent<NodeChara>(); }
     CharaEntity& owned() { return *gm().dicCharaEntity.find(CmnChara::id()[0]); }
-    engine::RecordingAudioBackend& audio() {
-        return dynamic_cast<engine::RecordingAudioBackend&>(engine::AudioMixer::of(engine()).backend());
-    }
     // The first cell's record, the pool and the stored table are as before.
     void expectNoChange(const CharaEntity& before, const std::string& pool, const std::string& storedTable) {
         EXPECT_EQ(owned(), before);

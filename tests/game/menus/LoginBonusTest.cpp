@@ -99,7 +99,7 @@ TEST_F(LoginThenIdle, TheIdleDialogWaitsForTheCard) {
     EXPECT_EQ(store->getInt("ITEM_ATTACK_CNT"), 1) << "day 2 pays an attack-up item";
     seconds(3);
     EXPECT_FALSE(find("CanvasHouchiExp").activeSelf());
-    find("CanvasLoginBonus/ImageInvisibleScreen").getComponent<engine::Button>()->pointerClick({});
+    pointerClick("CanvasLoginBonus/ImageInvisibleScreen");
     EXPECT_FALSE(find("CanvasHouchiExp").activeSelf());
     frames(1);
     EXPECT_TRUE(find("CanvasHouchiExp").activeSelf());

@@ -1,7 +1,5 @@
 #include "engine/media/AudioMixer.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "tests/game/services/AdvertFixture.h"
 
 #include <string>
@@ -19,12 +17,7 @@ protected:
 
     bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
     // The dialog's buttons, clicked as a player's click is routed.
-    void press(std::string_view button) {
-        auto& control = *find(std::string("CanvasHouchiExp/ImageFrame/") + std::string(button))
-                             .getComponent<engine::Selectable>();
-        engine::Status s = engine::UiSystem::of(engine()).router().click(control);
-        ASSERT_TRUE(s) << button << ": " << s.reason;
-    }
+    void pressButton(std::string_view button) { press("CanvasHouchiExp/ImageFrame/" + std::string(button)); }
     std::string exp() { return store->getString("EXP", "?"); }
     bool offerState() {
         return shown("CanvasHouchiExp/ImageFrame/ButtonRtn") &&
@@ -56,7 +49,7 @@ TEST_F(Reward, AVideoWatchedToTheEndPaysTwiceTheIdleAmount) {
     store->setFloat("VOL_BGM", -12.0f);
     setVolumes(0.2f);
     engine::AudioMixer::of(engine()).setFloat("BGMVol", -12.0f);
-    press("ButtonReward");
+    pressButton("ButtonReward");
     // Already loaded: the loading panel came and went, the video is on.
     EXPECT_FALSE(shown("ImageLoadingPanel"));
     ASSERT_NE(ads().shown(), nullptr);
@@ -127,9 +120,9 @@ TEST_F(Reward, ARewardAfterTheCloseStillPaysOnce) {
 // ends the payout all the same.
 TEST_F(Reward, ARewardAfterTheDialogHasClosedPaysNothing) {
     ads().plan().ending = Ending::Held;
-    press("ButtonReward");
+    pressButton("ButtonReward");
     frames(2);
-    press("ButtonRtn");
+    pressButton("ButtonRtn");
     ads().endShown(Ending::Watched);
     frames(2);
     EXPECT_EQ(exp(), "2500");
@@ -137,7 +130,7 @@ TEST_F(Reward, ARewardAfterTheDialogHasClosedPaysNothing) {
 
     find("CanvasHouchiExp").setActive(true);
     frames(2);
-    press("ButtonReward");
+    pressButton("ButtonReward");
     frames(2);
     find("CanvasHouchiExp").setActive(false);
     ads().endShown(Ending::Watched);

@@ -1,6 +1,4 @@
 #include "game/services/CountedClose.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiSystem.h"
 #include "tests/game/services/AdvertFixture.h"
 
 #include <vector>
@@ -54,16 +52,11 @@ namespace {
 class CountedReturns : public AdvertFixture {
 protected:
     CountedReturns() { ads().plan().showSeconds = 0; }
-    void press(std::string_view target) {
-        auto* control = find(target).getComponent<engine::Selectable>();
-        ASSERT_NE(control, nullptr) << target;
-        engine::Status s = engine::UiSystem::of(engine()).router().click(*control);
-        ASSERT_TRUE(s) << target << ": " << s.reason;
-        frames(2);
-    }
     void openAndReturn(std::string_view opener, std::string_view back) {
-        press(opener);
-        press(back);
+        for (std::string_view target : {opener, back}) {
+            press(target);
+            frames(2);
+        }
     }
 };
 
