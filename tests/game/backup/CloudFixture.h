@@ -32,13 +32,13 @@ public:
 
     FirebaseConnector& connector() { return *find("FirebaseConnector").getComponent<FirebaseConnector>(); }
     CanvasRestore& restoreScreen() { return *find("CanvasRestore").getComponent<CanvasRestore>(); }
-    engine::ManualClock& clock() { return dynamic_cast<engine::ManualClock&>(engine().clock()); }
+    using GameFixture::clock;
     void later(double seconds) { clock().advance(seconds); }
     // Past the spacing that the start-up's clocks (the minimum date) set.
     void pastStartupSpacing() { later(FirebaseConnector::INTERVAL_TIME); }
 
     void open(std::string_view panel) { find(panel).setActive(true); }
-    bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
+    using GameFixture::shown;
     std::string message(std::string_view panel) {
         return text(std::string(panel) + "/ImageMsgBox/TextMessage");
     }

@@ -38,7 +38,9 @@ protected:
         store = std::make_shared<engine::MemoryPrefStore>();
         engine::installPrefs(store);
         engine::EngineConfig config;
-        config.clock = std::make_unique<engine::ManualClock>();
+        auto clock = std::make_unique<engine::ManualClock>();
+        m_clock = clock.get();
+        config.clock = std::move(clock);
         m_engine = std::make_unique<engine::Engine>(std::move(config));
         services = engine::installScriptedServices(*m_engine);
         content::installGameSystems(*m_engine);
@@ -55,6 +57,8 @@ protected:
 
     engine::Scene& scene() { return m_engine->scene(); }
     engine::Engine& engine() { return *m_engine; }
+    // Real time: it moves only when told.
+    engine::ManualClock& clock() { return *m_clock; }
     void frames(int n = 1) { m_engine->runFrames(n); }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
@@ -67,6 +71,7 @@ protected:
     GameManager& gm() { return *find("GameManager").getComponent<GameManager>(); }
     std::string text(std::string_view target) { return find(target).getComponent<engine::Text>()->text(); }
     engine::Toggle& toggle(std::string_view name) { return *find(name).getComponent<engine::Toggle>(); }
+    bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
     engine::GameObject& field() { return find("PanelGame/PanelField"); }
 
     // As the button's click calls it, past the router's checks: a failure
@@ -129,5 +134,6 @@ protected:
     engine::ScriptedServices services; // adverts, share sheet, capture, system
 
 private:
+    engine::ManualClock* m_clock = nullptr; // the engine's
     std::unique_ptr<engine::Engine> m_engine;
 };

@@ -100,7 +100,6 @@ protected:
         engine().setPaused(false);
         frames(1);
     }
-    bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
     std::string endTimeNow() { return HouchiRules::gameEndTimeText(gm().networkNow()); }
 
     std::shared_ptr<engine::ScriptedHttpClient> http;

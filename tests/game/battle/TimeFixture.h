@@ -25,7 +25,6 @@ protected:
     void provideHttp(std::shared_ptr<engine::HttpClient> client) {
         engine().provide<engine::HttpClient>(std::move(client));
     }
-    engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(engine().clock()); }
 
     static std::string timeBody(double st) { return "{\"st\": " + std::to_string(st) + "}"; }
 };

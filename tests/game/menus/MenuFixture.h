@@ -17,7 +17,6 @@ protected:
             throw std::runtime_error("no such component on " + std::string(target));
         return *c;
     }
-    bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
     float mixer(std::string_view parameter) {
         return engine::AudioMixer::of(engine()).getFloat(parameter).value_or(-999.0f);
     }

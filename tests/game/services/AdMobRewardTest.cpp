@@ -15,7 +15,6 @@ protected:
         find("CanvasHouchiExp").setActive(true);
     }
 
-    bool shown(std::string_view target) { return find(target).activeInHierarchy(); }
     // The dialog's buttons, clicked as a player's click is routed.
     void pressButton(std::string_view button) { press("CanvasHouchiExp/ImageFrame/" + std::string(button)); }
     std::string exp() { return store->getString("EXP", "?"); }

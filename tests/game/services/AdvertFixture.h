@@ -32,9 +32,8 @@ protected:
 
     // Frames with the real-time clock moving along, as in a window.
     void realSeconds(double s) {
-        auto& clock = dynamic_cast<engine::ManualClock&>(engine().clock());
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
-            clock.advance(1.0 / 60);
+            clock().advance(1.0 / 60);
             frames(1);
         }
     }
