@@ -41,72 +41,50 @@ struct Bad {
     std::function<void(CloudValue&)> spoil;
 };
 
-inline void set(CloudValue& record, engine::CloudPath path, CloudValue value) {
-    record.put(path, std::move(value));
+// The sound record with the child at the path put in its place; an empty
+// value takes the child away.
+inline Bad put(const char* what, const char* names, engine::CloudPath path, CloudValue value) {
+    return {what, names,
+            [path = std::move(path), value = std::move(value)](CloudValue& r) { r.put(path, value); }};
 }
 
 inline std::vector<Bad> all() {
     return {
         {"not a node", "not a node", [](CloudValue& r) { r = CloudValue(5); }},
         {"no record at all", "no backup", [](CloudValue& r) { r = CloudValue(); }},
-        {"no stage", "STAGE", [](CloudValue& r) { set(r, {"STAGE"}, {}); }},
-        {"stage 0", "STAGE", [](CloudValue& r) { set(r, {"STAGE"}, 0); }},
-        {"stage 5001", "STAGE", [](CloudValue& r) { set(r, {"STAGE"}, 5001); }},
-        {"stage as a text", "STAGE", [](CloudValue& r) { set(r, {"STAGE"}, "12"); }},
-        {"stage as a bool", "STAGE", [](CloudValue& r) { set(r, {"STAGE"}, true); }},
-        {"stage with a fraction", "STAGE", [](CloudValue& r) { set(r, {"STAGE"}, 1.5); }},
-        {"tickets below 0", "TICKET", [](CloudValue& r) { set(r, {"TICKET"}, -1); }},
-        {"tickets beyond 32 bits", "TICKET", [](CloudValue& r) { set(r, {"TICKET"}, 2147483648LL); }},
-        {"a huge double", "ITEM_EXP_CNT", [](CloudValue& r) { set(r, {"ITEM_EXP_CNT"}, 1e300); }},
-        {"login-bonus day 8", "LOGIN_BONUS_DAYS", [](CloudValue& r) { set(r, {"LOGIN_BONUS_DAYS"}, 8); }},
-        {"no EXP", "EXP", [](CloudValue& r) { set(r, {"EXP"}, {}); }},
-        {"EXP as a number", "EXP", [](CloudValue& r) { set(r, {"EXP"}, 100); }},
-        {"EXP below 0", "EXP", [](CloudValue& r) { set(r, {"EXP"}, "-5"); }},
-        {"EXP with a letter", "EXP", [](CloudValue& r) { set(r, {"EXP"}, "12a"); }},
-        {"EXP empty", "EXP", [](CloudValue& r) { set(r, {"EXP"}, ""); }},
-        {"EXP beyond 64 bits", "EXP", [](CloudValue& r) { set(r, {"EXP"}, "9223372036854775808"); }},
-        {"a date of 7 digits", "LOGIN_DATE", [](CloudValue& r) { set(r, {"LOGIN_DATE"}, "2024030"); }},
-        {"a date with dashes", "LOGIN_DATE", [](CloudValue& r) { set(r, {"LOGIN_DATE"}, "2024-3-1"); }},
-        {"a date as a number", "LOGIN_BONUS_DATE",
-         [](CloudValue& r) { set(r, {"LOGIN_BONUS_DATE"}, 20240301); }},
-        {"a character that is no node", "CHARA_ORLEVA", [](CloudValue& r) { set(r, {"CHARA_ORLEVA"}, 5); }},
-        {"level 0", "CHARA_TAVUNI/level",
-         [](CloudValue& r) {
-             set(r, {"CHARA_TAVUNI", "level"}, 0);
-         }},
-        {"level 10000", "CHARA_TAVUNI/level",
-         [](CloudValue& r) {
-             set(r, {"CHARA_TAVUNI", "level"}, 10000);
-         }},
-        {"no level", "CHARA_TAVUNI/level",
-         [](CloudValue& r) {
-             set(r, {"CHARA_TAVUNI", "level"}, {});
-         }},
-        {"level as a text", "CHARA_TAVUNI/level",
-         [](CloudValue& r) {
-             set(r, {"CHARA_TAVUNI", "level"}, "3");
-         }},
-        {"magic 0", "CHARA_ORLEVA/magic",
-         [](CloudValue& r) {
-             set(r, {"CHARA_ORLEVA", "magic"}, 0);
-         }},
-        {"attack beyond ten million", "CHARA_ORLEVA/attack",
-         [](CloudValue& r) {
-             set(r, {"CHARA_ORLEVA", "attack"}, 10000001);
-         }},
-        {"hit points below 0", "CHARA_ORLEVA/hitPoint",
-         [](CloudValue& r) {
-             set(r, {"CHARA_ORLEVA", "hitPoint"}, -1);
-         }},
-        {"exp below 0", "CHARA_ORLEVA/exp",
-         [](CloudValue& r) {
-             set(r, {"CHARA_ORLEVA", "exp"}, -1);
-         }},
+        put("no stage", "STAGE", {"STAGE"}, {}),
+        put("stage 0", "STAGE", {"STAGE"}, 0),
+        put("stage 5001", "STAGE", {"STAGE"}, 5001),
+        put("stage as a text", "STAGE", {"STAGE"}, "12"),
+        put("stage as a bool", "STAGE", {"STAGE"}, true),
+        put("stage with a fraction", "STAGE", {"STAGE"}, 1.5),
+        put("tickets below 0", "TICKET", {"TICKET"}, -1),
+        put("tickets beyond 32 bits", "TICKET", {"TICKET"}, 2147483648LL),
+        put("a huge double", "ITEM_EXP_CNT", {"ITEM_EXP_CNT"}, 1e300),
+        put("login-bonus day 8", "LOGIN_BONUS_DAYS", {"LOGIN_BONUS_DAYS"}, 8),
+        put("no EXP", "EXP", {"EXP"}, {}),
+        put("EXP as a number", "EXP", {"EXP"}, 100),
+        put("EXP below 0", "EXP", {"EXP"}, "-5"),
+        put("EXP with a letter", "EXP", {"EXP"}, "12a"),
+        put("EXP empty", "EXP", {"EXP"}, ""),
+        put("EXP beyond 64 bits", "EXP", {"EXP"}, "9223372036854775808"),
+        put("a date of 7 digits", "LOGIN_DATE", {"LOGIN_DATE"}, "2024030"),
+        put("a date with dashes", "LOGIN_DATE", {"LOGIN_DATE"}, "2024-3-1"),
+        put("a date as a number", "LOGIN_BONUS_DATE", {"LOGIN_BONUS_DATE"}, 20240301),
+        put("a character that is no node", "CHARA_ORLEVA", {"CHARA_ORLEVA"}, 5),
+        put("level 0", "CHARA_TAVUNI/level", {"CHARA_TAVUNI", "level"}, 0),
+        put("level 10000", "CHARA_TAVUNI/level", {"CHARA_TAVUNI", "level"}, 10000),
+        put("no level", "CHARA_TAVUNI/level", {"CHARA_TAVUNI", "level"}, {}),
+        put("level as a text", "CHARA_TAVUNI/level", {"CHARA_TAVUNI", "level"}, "3"),
+        put("magic 0", "CHARA_ORLEVA/magic", {"CHARA_ORLEVA", "magic"}, 0),
+        put("attack beyond ten million", "CHARA_ORLEVA/attack", {"CHARA_ORLEVA", "attack"}, 10000001),
+        put("hit points below 0", "CHARA_ORLEVA/hitPoint", {"CHARA_ORLEVA", "hitPoint"}, -1),
+        put("exp below 0", "CHARA_ORLEVA/exp", {"CHARA_ORLEVA", "exp"}, -1),
         {"no character", "no character",
          [](CloudValue& r) {
-             set(r, {"CHARA_TAVUNI"}, {});
-             set(r, {"CHARA_ORLEVA"}, {});
-             set(r, {"CHARA_NOBODY", "level"}, 3);
+             r.put({"CHARA_TAVUNI"}, {});
+             r.put({"CHARA_ORLEVA"}, {});
+             r.put({"CHARA_NOBODY", "level"}, 3);
          }},
     };
 }
