@@ -16,13 +16,13 @@ BackupScreen buildBackupScreen(engine::Scene& scene, GameManager& gameManager,
     backup.firebaseConnector = firebaseConnector;
     backup.inputFieldId = cloudField(*d.box, "InputFieldId", FieldRow::Id);
     backup.inputFieldPw = cloudField(*d.box, "InputFieldPw", FieldRow::Password);
-    onClick(cloudButton(*d.box, "ButtonCreateId", "ID新規作成", ButtonRow::Extra, -210), backup,
+    onClick(cloudButton(*d.box, "ButtonCreateId", "ID新規作成", ButtonRow::Extra, Side::Left), backup,
             &CanvasBackup::onClickCreateId);
-    onClick(cloudButton(*d.box, "ButtonResetPW", "パスワード再設定", ButtonRow::Extra, 210), backup,
+    onClick(cloudButton(*d.box, "ButtonResetPW", "パスワード再設定", ButtonRow::Extra, Side::Right), backup,
             &CanvasBackup::onClickResetPW);
-    onClick(cloudButton(*d.box, "ButtonOK", "バックアップ", ButtonRow::Bottom, -210), backup,
+    onClick(cloudButton(*d.box, "ButtonOK", "バックアップ", ButtonRow::Bottom, Side::Left), backup,
             &CanvasBackup::onClickOk);
-    onClick(cloudButton(*d.box, "ButtonCancel", "戻る", ButtonRow::Bottom, 210), backup,
+    onClick(cloudButton(*d.box, "ButtonCancel", "戻る", ButtonRow::Bottom, Side::Right), backup,
             &CanvasBackup::onClickCancel);
     return {d.panel, &backup};
 }

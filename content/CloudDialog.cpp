@@ -54,7 +54,8 @@ engine::InputField& cloudField(engine::GameObject& box, std::string name, FieldR
 }
 
 engine::Button& cloudButton(engine::GameObject& box, std::string name, std::string label, ButtonRow row,
-                            float x) {
+                            Side side) {
+    float x = side == Side::Left ? -210 : 210;
     float y = row == ButtonRow::Bottom ? -570 : -420;
     return button(box, std::move(name), {400, 110}, {x, y}, std::move(label));
 }

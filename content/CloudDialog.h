@@ -21,15 +21,16 @@ struct CloudDialog {
 CloudDialog cloudDialog(engine::Scene& scene, std::string name, std::string title);
 
 // The two rows of input fields, and the buttons' rows: the extra row above
-// the bottom one, which holds the message box's two buttons.
+// the bottom one, which holds the message box's two buttons. Each row has
+// room for two buttons side by side.
 enum class FieldRow { Id, Password };
 enum class ButtonRow { Extra, Bottom };
+enum class Side { Left, Right };
 
 // A labelled one-line entry: the ID takes an e-mail address, the password
 // is masked.
 engine::InputField& cloudField(engine::GameObject& box, std::string name, FieldRow row);
-// One of two buttons side by side (left: x < 0) on a row.
 engine::Button& cloudButton(engine::GameObject& box, std::string name, std::string label, ButtonRow row,
-                            float x);
+                            Side side);
 
 } // namespace content

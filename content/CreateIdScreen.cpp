@@ -18,9 +18,9 @@ CreateIdScreen buildCreateIdScreen(engine::Scene& scene, GameManager& gameManage
     create.firebaseConnector = firebaseConnector;
     create.inputFieldId = cloudField(*d.box, "InputFieldId", FieldRow::Id);
     create.inputFieldPw = cloudField(*d.box, "InputFieldPw", FieldRow::Password);
-    onClick(cloudButton(*d.box, "ButtonYes", "作成", ButtonRow::Bottom, -210), create,
+    onClick(cloudButton(*d.box, "ButtonYes", "作成", ButtonRow::Bottom, Side::Left), create,
             &CanvasCreateId::onClickOk);
-    onClick(cloudButton(*d.box, "ButtonNo", "戻る", ButtonRow::Bottom, 210), create,
+    onClick(cloudButton(*d.box, "ButtonNo", "戻る", ButtonRow::Bottom, Side::Right), create,
             &CanvasCreateId::onClickCancel);
     return {d.panel, &create};
 }

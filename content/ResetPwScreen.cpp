@@ -16,9 +16,9 @@ ResetPwScreen buildResetPwScreen(engine::Scene& scene, GameManager& gameManager,
     reset.canvasResetPW = *d.panel;
     reset.firebaseConnector = firebaseConnector;
     reset.inputFieldId = cloudField(*d.box, "InputFieldId", FieldRow::Id);
-    onClick(cloudButton(*d.box, "ButtonReset", "メール送信", ButtonRow::Bottom, -210), reset,
+    onClick(cloudButton(*d.box, "ButtonReset", "メール送信", ButtonRow::Bottom, Side::Left), reset,
             &CanvasResetPw::onClickReset);
-    onClick(cloudButton(*d.box, "ButtonCancel", "戻る", ButtonRow::Bottom, 210), reset,
+    onClick(cloudButton(*d.box, "ButtonCancel", "戻る", ButtonRow::Bottom, Side::Right), reset,
             &CanvasResetPw::onClickCancel);
     return {d.panel, &reset};
 }

@@ -21,9 +21,9 @@ RestoreConfirmDialog buildRestoreConfirmDialog(engine::Scene& scene, GameManager
     confirm.firebaseConnector = firebaseConnector;
     confirm.inputFieldId = restore.inputFieldId;
     confirm.inputFieldPw = restore.inputFieldPw;
-    onClick(cloudButton(*d.box, "ButtonYes", "はい", ButtonRow::Bottom, -210), confirm,
+    onClick(cloudButton(*d.box, "ButtonYes", "はい", ButtonRow::Bottom, Side::Left), confirm,
             &CanvasRestoreConfirm::onClickYes);
-    onClick(cloudButton(*d.box, "ButtonNo", "いいえ", ButtonRow::Bottom, 210), confirm,
+    onClick(cloudButton(*d.box, "ButtonNo", "いいえ", ButtonRow::Bottom, Side::Right), confirm,
             &CanvasRestoreConfirm::onClickNo);
     return {d.panel, &confirm};
 }

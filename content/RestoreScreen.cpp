@@ -18,9 +18,9 @@ RestoreScreen buildRestoreScreen(engine::Scene& scene, GameManager& gameManager,
     restore.firebaseConnector = firebaseConnector;
     restore.inputFieldId = id;
     restore.inputFieldPw = pw;
-    onClick(cloudButton(*d.box, "ButtonOK", "復元", ButtonRow::Bottom, -210), restore,
+    onClick(cloudButton(*d.box, "ButtonOK", "復元", ButtonRow::Bottom, Side::Left), restore,
             &CanvasRestore::onClickOk);
-    onClick(cloudButton(*d.box, "ButtonCancel", "戻る", ButtonRow::Bottom, 210), restore,
+    onClick(cloudButton(*d.box, "ButtonCancel", "戻る", ButtonRow::Bottom, Side::Right), restore,
             &CanvasRestore::onClickCancel);
     return {d.panel, &restore, &id, &pw};
 }
