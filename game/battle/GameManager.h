@@ -150,6 +150,9 @@ public:
     void dispExp();
     void dispTicket();
     void DeleteMsgBox();
+    // The return of the screen a hint pointed to: on the first start, a
+    // tutorial at that hint's step moves on to the next.
+    void passTutorial(Tutorial from, Tutorial to);
 
     // Line-up. DispAllChara returns a timed step that its caller starts.
     engine::Step DispAllChara(float sec);

@@ -87,6 +87,11 @@ void GameManager::setUpTutorial() {
                             "画面をタッチすると\n魔力攻撃が発動！\nアイテムゲットのチャンス！");
 }
 
+void GameManager::passTutorial(Tutorial from, Tutorial to) {
+    if (startupCnt == 1 && tutorialFlg == from)
+        tutorialFlg = to;
+}
+
 // Step 1 of the frame. The boss hint waits for the stage's ordinary
 // monsters; the others show as soon as their step is reached.
 void GameManager::stepTutorial() {

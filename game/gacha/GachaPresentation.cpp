@@ -202,6 +202,5 @@ void CanvasGacha::ButtonRtn() {
     gm.RebornChara(false);
     SharedAudio::endMusicDucking(engine());
     screen().setActive(false);
-    if (gm.startupCnt == 1 && gm.tutorialFlg == GameManager::Tutorial::PostGacha)
-        gm.tutorialFlg = GameManager::Tutorial::PreChara;
+    gm.passTutorial(GameManager::Tutorial::PostGacha, GameManager::Tutorial::PreChara);
 }

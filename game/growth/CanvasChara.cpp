@@ -26,8 +26,7 @@ void CanvasChara::ButtonRtn() {
     copyStatsToFieldedUnits(gm);
     SharedAudio::endMusicDucking(engine());
     screen().setActive(false);
-    if (gm.startupCnt == 1 && gm.tutorialFlg == GameManager::Tutorial::PostChara)
-        gm.tutorialFlg = GameManager::Tutorial::PreItem;
+    gm.passTutorial(GameManager::Tutorial::PostChara, GameManager::Tutorial::PreItem);
 }
 
 // Every unit lives on the field panel. The records are only looked up: a

@@ -187,7 +187,6 @@ void CanvasItem::close() {
     SharedAudio::endMusicDucking(engine());
     releaseHeldButtons();
     scene::deref(canvasItem, "canvasItem").setActive(false);
-    GameManager& gm = scene::deref(gameManager, "gameManager");
-    if (gm.startupCnt == 1 && gm.tutorialFlg == GameManager::Tutorial::PostItem)
-        gm.tutorialFlg = GameManager::Tutorial::After;
+    scene::deref(gameManager, "gameManager")
+        .passTutorial(GameManager::Tutorial::PostItem, GameManager::Tutorial::After);
 }
