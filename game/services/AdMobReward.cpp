@@ -9,6 +9,7 @@
 #include "game/battle/StoredExp.h"
 #include "game/services/AdConfig.h"
 #include "game/services/AdVolumes.h"
+#include "game/services/ScopedFlag.h"
 
 #include <charconv>
 
@@ -74,11 +75,7 @@ void AdMobReward::show() {
 }
 
 engine::Step AdMobReward::show2() {
-    m_waiting = true;
-    struct Done {
-        bool& waiting;
-        ~Done() { waiting = false; }
-    } done{m_waiting};
+    ScopedFlag waiting(m_waiting);
     m_endTime = engine().realTime() + timeOut;
     loadingPanel().setActive(true);
     // A payout made meanwhile (a late event of an earlier video) ends the wait.

@@ -8,6 +8,7 @@
 #include "engine/services/ShareSheet.h"
 #include "game/battle/GameManager.h"
 #include "game/data/StoredValues.h"
+#include "game/services/ScopedFlag.h"
 
 #include <filesystem>
 #include <memory>
@@ -52,11 +53,7 @@ void SNSCtrl::startShare(std::string text) {
 }
 
 engine::Step SNSCtrl::ShareScreenShot(std::string text) {
-    m_preparing = true;
-    struct Done {
-        bool& preparing;
-        ~Done() { preparing = false; }
-    } done{m_preparing};
+    ScopedFlag preparing(m_preparing);
     auto* sheet = engine().service<engine::ShareSheet>();
     std::filesystem::path folder = engine::settings().getString("engine.data_dir");
     if (!sheet || folder.empty()) {
