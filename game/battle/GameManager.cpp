@@ -214,8 +214,8 @@ void GameManager::createStartingCharas() {
     if (store().hasKey(CmnChara::KEY_CHARA_STATUS))
         return;
     CharaTable table;
-    table.insertOrAssign(std::string(CmnChara::I_TAVUNI), CharaEntity(1, 100, 100, 10, 8, 1, 100));
-    table.insertOrAssign(std::string(CmnChara::I_ORLEVA), CharaEntity(1, 100, 100, 10, 8, 1, 100));
+    table.insertOrAssign(std::string(CmnChara::I_TAVUNI), newCharaRecord());
+    table.insertOrAssign(std::string(CmnChara::I_ORLEVA), newCharaRecord());
     PlayerPrefsUtility::SaveDict(CmnChara::KEY_CHARA_STATUS, table);
 }
 

@@ -24,3 +24,7 @@ public:
     std::int32_t magic;
     std::int32_t exp;
 };
+
+// The record of a character when it is first owned: the starting line-up's
+// and each new character the gacha draws.
+inline CharaEntity newCharaRecord() { return CharaEntity(1, 100, 100, 10, 8, 1, 100); }

@@ -29,8 +29,6 @@ std::int32_t flavorChance(std::int32_t v) {
     return kFlavorChance[static_cast<std::size_t>(v + 3)];
 }
 
-CharaEntity newCharaRecord() { return CharaEntity(1, 100, 100, 10, 8, 1, 100); }
-
 std::string Drawer::draw(engine::Random& random, const CharaEntityMap& table, Flavor flavor) {
     const std::vector<std::string>& roster = CmnChara::id();
     auto rosterSize = static_cast<int>(CmnChara::mapId().size());

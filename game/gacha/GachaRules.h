@@ -48,7 +48,4 @@ private:
 // 1 for a new character, else the magic after the draw.
 std::int32_t applyDraw(CharaEntityMap& table, const std::string& id);
 
-// The record a new character starts with.
-CharaEntity newCharaRecord();
-
 } // namespace GachaRules

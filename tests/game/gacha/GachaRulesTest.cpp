@@ -158,11 +158,11 @@ TEST(GachaRules, ADrawJoinsTheTableOrRaisesMagicToTheCap) {
         EXPECT_EQ(drawn.magic, c.count);
         EXPECT_EQ(drawn.level, c.magicBefore ? 12 : 1); // nothing else changes
         if (!c.magicBefore) {
-            EXPECT_EQ(drawn, GachaRules::newCharaRecord());
+            EXPECT_EQ(drawn, newCharaRecord());
             EXPECT_EQ(table.entry(1).first, "TAVUNI"); // at the end
         }
     }
-    EXPECT_EQ(GachaRules::newCharaRecord(), CharaEntity(1, 100, 100, 10, 8, 1, 100));
+    EXPECT_EQ(newCharaRecord(), CharaEntity(1, 100, 100, 10, 8, 1, 100));
 }
 
 } // namespace
