@@ -6,8 +6,6 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/Sprites.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayout.h"
 #include "game/battle/GameManager.h"
 #include "game/growth/CanvasChara.h"
 #include "game/growth/NodeChara.h"
@@ -68,13 +66,7 @@ engine::TemplateRef charaRowTemplate(engine::AudioClips& clips) {
 }
 
 ScrollControllerChara& buildList(engine::GameObject& screen) {
-    engine::GameObject& view = rect(screen, "ScrollView", {1040, 1330}, {0, -60});
-    addImage(view, colors::clear, {}, Taps::Take); // a drag between cells still scrolls
-    view.addComponent<engine::ScrollRect>();
-    engine::GameObject& content = rect(view, "Content", {0, 0});
-    content.setAnchors({0, 1}, {1, 1});
-    content.setPivot({0.5f, 1});
-    content.addComponent<engine::VerticalLayout>().setSpacing(10);
+    engine::GameObject& content = scrollList(screen, {1040, 1330}, {0, -60}, 10);
     auto& list = content.addComponent<ScrollControllerChara>();
     list.prefab = charaRowTemplate(engine::AudioClips::of(screen.scene().engine()));
     return list;
