@@ -37,9 +37,8 @@ void buildCell(engine::GameObject& cell, const engine::TemplateRef& effect,
     text(cell, "TextX", {40, 34}, {-50, -150}, "×", 28);
     text(cell, "TextMagic", {150, 34}, {40, -150}, "-", 28);
     image(cell, "ImageStamen", {96, 40}, {70, 185}, colors::white, "Images/mark_fielded").setActive(false);
-    engine::GameObject& button =
-        image(cell, "ButtonLvUp", {230, 56}, {0, -192}, colors::white, "Images/UI/button_green");
-    button.getComponent<engine::Image>()->setRaycastTarget(true);
+    engine::GameObject& button = rect(cell, "ButtonLvUp", {230, 56}, {0, -192});
+    addImage(button, colors::white, "Images/UI/button_green", Taps::Take);
     text(button, "TextExp", {220, 50}, {}, "-", 28);
     auto& node = button.addComponent<NodeChara>();
     node.effectLevelUpPrefab = effect;

@@ -16,8 +16,8 @@ namespace {
 // A whole-number slider from -3 to 3 at 0, with its label above it.
 engine::Slider& flavourSlider(engine::GameObject& panel, std::string name, float y, std::string label) {
     text(panel, "Text" + name, {700, 50}, {0, y + 55}, std::move(label), 34);
-    engine::GameObject& o = image(panel, std::move(name), {700, 40}, {0, y}, colors::frame);
-    o.getComponent<engine::Image>()->setRaycastTarget(true);
+    engine::GameObject& o = rect(panel, std::move(name), {700, 40}, {0, y});
+    addImage(o, colors::frame, {}, Taps::Take);
     engine::GameObject& fill = image(o, "Fill", {0, 0}, {}, colors::accent);
     fill.setAnchors({0, 0}, {0.5f, 1});
     engine::GameObject& handle = image(o, "Handle", {50, 70}, {}, colors::white);
