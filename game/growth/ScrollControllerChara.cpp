@@ -227,13 +227,10 @@ void ScrollControllerChara::dispStatus(Cell& cell, std::int32_t steps) {
         write(cell.cost, now.cost ? formatThousands(*now.cost) : std::string("-"));
         cell.shown = now;
     }
-    colour(cell.buttonImage, kOpaque);
-    colour(cell.imageMagic, kOpaque);
-    colour(cell.textX, kOpaque);
-    if (engine::Button* button = cell.levelUp.get())
-        button->setInteractable(now.cost && *now.cost <= totalExp);
-    if (engine::GameObject* stamen = cell.stamen.get())
-        stamen->setActive(m_fielded[cell.rosterIndex] != 0);
+    paint(cell, {.picture = kOpaque,
+                 .magic = kOpaque,
+                 .canLevelUp = now.cost && *now.cost <= totalExp,
+                 .fielded = m_fielded[cell.rosterIndex] != 0});
 }
 
 // Dimmed, with "-" for every number; the cost text stays as it was.
@@ -244,11 +241,15 @@ void ScrollControllerChara::showNotOwned(Cell& cell) {
             write(*text, "-");
         cell.shown = now;
     }
-    colour(cell.buttonImage, kDimmed);
-    colour(cell.imageMagic, kClear);
-    colour(cell.textX, kClear);
+    paint(cell, {.picture = kDimmed, .magic = kClear, .canLevelUp = false, .fielded = false});
+}
+
+void ScrollControllerChara::paint(Cell& cell, const Look& look) {
+    colour(cell.buttonImage, look.picture);
+    colour(cell.imageMagic, look.magic);
+    colour(cell.textX, look.magic);
     if (engine::Button* button = cell.levelUp.get())
-        button->setInteractable(false);
+        button->setInteractable(look.canLevelUp);
     if (engine::GameObject* stamen = cell.stamen.get())
-        stamen->setActive(false);
+        stamen->setActive(look.fielded);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "game/battle/OpenedScreens.h"
 #include "game/data/CharaEntity.h"
@@ -73,6 +74,15 @@ private:
     void showButton(const std::string& shortName, Cell& cell);
     void dispStatus(Cell& cell, std::int32_t steps);
     void showNotOwned(Cell& cell);
+    // The colours of the picture and of the magic mark with its "×", the
+    // level-up button and the fielded mark.
+    struct Look {
+        engine::Color picture;
+        engine::Color magic;
+        bool canLevelUp = false;
+        bool fielded = false;
+    };
+    static void paint(Cell& cell, const Look& look);
     void findOwned();
     void markFielded();
     std::vector<std::string> namesBy(std::int32_t CharaEntity::*field) const;
