@@ -1,12 +1,11 @@
 #include "app/Startup.h"
 
-#include "app/WindowedRun.h"
+#include "app/WindowModule.h"
 #include "content/GameScene.h"
 #include "content/placeholder/PlaceholderSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingRegistry.h"
-#include "engine/desktop/DesktopSystem.h"
 #include "engine/headless/AdCommands.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
@@ -28,14 +27,13 @@ const engine::Setting kFixedTickRate{"engine.fixed_tick_rate", engine::SettingTy
                                      "fixed ticks a second"};
 const engine::Setting kHttpTimeout{"http.timeout_seconds", engine::SettingType::Number, "10",
                                    "seconds an HTTP request may take"};
-// The terminal line and, for a player at the window, the same in a dialog:
-// one who started the game from a desktop icon sees no terminal.
-void tellPlayer(const Options& options, const std::string& message) {
-    std::fprintf(stderr, "vantrek: %s\n", message.c_str());
-    if (!options.headless && !options.unattended())
-        engine::showErrorBox("vantrek", message);
-}
 } // namespace
+
+void tellPlayer(const std::string& message, const Options& options, const WindowModule* window) {
+    std::fprintf(stderr, "vantrek: %s\n", message.c_str());
+    if (window && !options.unattended())
+        window->showErrorBox("vantrek", message);
+}
 
 double fixedTickRate() { return kFixedTickRate.number(); }
 
@@ -110,20 +108,12 @@ int runHeadless(const Options& options) {
     return saveAtQuit(0, options);
 }
 
-int runWindowed(const Options& options) {
-    if (auto s = prepare(options); !s) {
-        tellPlayer(options, s.reason);
-        return 1;
-    }
-    return saveAtQuit(runWindowedGame(options), options);
-}
-
-int saveAtQuit(int status, const Options& options) {
+int saveAtQuit(int status, const Options& options, const WindowModule* window) {
     engine::PrefStore* store = engine::prefs();
     if (!store)
         return status;
     if (auto s = store->flush(); !s) {
-        tellPlayer(options, "progress could not be saved: " + s.reason);
+        tellPlayer("progress could not be saved: " + s.reason, options, window);
         return status != 0 ? status : 1;
     }
     return status;

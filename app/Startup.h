@@ -9,6 +9,8 @@ class ScriptRunner;
 
 namespace app {
 
+class WindowModule;
+
 // Settings, data folder and log, shared by both ways of running.
 engine::Status prepare(const Options& options);
 double fixedTickRate();
@@ -18,10 +20,11 @@ void installServices(engine::Engine& engine);
 // The script commands of both ways of running, and of --help.
 void addScriptCommands(engine::ScriptRunner& runner);
 int runHeadless(const Options& options);
-int runWindowed(const Options& options);
-// Quitting flushes the store, as on any quit. A flush that fails says so on
-// standard error (and to a player at the window, in a dialog) and turns the
-// exit status into a failure.
-int saveAtQuit(int status, const Options& options);
+// A failure the player must read, on standard error, and in a dialog too
+// for a player at the window (given its module) who may see no terminal.
+void tellPlayer(const std::string& message, const Options& options, const WindowModule* window = nullptr);
+// Quitting flushes the store, as on any quit. A flush that fails is told
+// (tellPlayer) and turns the exit status into a failure.
+int saveAtQuit(int status, const Options& options, const WindowModule* window = nullptr);
 
 } // namespace app

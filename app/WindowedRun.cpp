@@ -1,23 +1,24 @@
 #include "app/WindowedRun.h"
 
 #include "app/Startup.h"
+#include "app/WindowModule.h"
 #include "content/GameScene.h"
 #include "content/placeholder/PlaceholderArt.h"
 #include "content/placeholder/PlaceholderSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SettingRegistry.h"
-#include "engine/desktop/DesktopRunner.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/media/AudioClip.h"
+
+#include <cstdio>
 
 namespace app {
 
 namespace {
 const engine::Setting kAssetsDir{"desktop.assets_dir", engine::SettingType::Text, "assets",
                                  "folder of real pictures and sounds that replace the placeholders"};
-} // namespace
 
-int runWindowedGame(const Options& options) {
+int runGame(const Options& options, const WindowModule& window) {
     engine::DesktopConfig config;
     config.fixedTickRate = fixedTickRate();
     config.assetsDir = kAssetsDir.text();
@@ -34,7 +35,23 @@ int runWindowedGame(const Options& options) {
     if (options.screenshot)
         config.screenshot = *options.screenshot;
     config.errorDialogs = !options.unattended();
-    return engine::runDesktop(std::move(config));
+    return window.run(std::move(config));
+}
+} // namespace
+
+int runWindowed(const Options& options) {
+    // The module first: without it there is no window, and no dialog to say so in.
+    WindowModule window;
+    if (auto s = WindowModule::load(window); !s) {
+        std::fprintf(stderr, "vantrek: no window can be opened: %s (vantrek --headless needs no window)\n",
+                     s.reason.c_str());
+        return 1;
+    }
+    if (auto s = prepare(options); !s) {
+        tellPlayer(s.reason, options, &window);
+        return 1;
+    }
+    return saveAtQuit(runGame(options, window), options, &window);
 }
 
 } // namespace app

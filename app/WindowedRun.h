@@ -4,8 +4,9 @@
 
 namespace app {
 
-// The game in a window: desktop backends, real assets where there are
-// files, placeholders elsewhere. Call after prepare().
-int runWindowedGame(const Options& options);
+// The game in a window: the window's module, desktop backends, real assets
+// where there are files, placeholders elsewhere. Without the module it
+// says why and returns a failure.
+int runWindowed(const Options& options);
 
 } // namespace app

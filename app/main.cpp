@@ -1,6 +1,7 @@
 #include "app/Help.h"
 #include "app/Options.h"
 #include "app/Startup.h"
+#include "app/WindowedRun.h"
 
 #include <cstdio>
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SettingRegistry.h"
 #include "engine/desktop/AssetSpriteProvider.h"
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopServices.h"
+#include "engine/desktop/DesktopSettings.h"
 #include "engine/desktop/DesktopSystem.h"
 #include "engine/desktop/RendererChoice.h"
 #include "engine/desktop/SceneRenderer.h"
@@ -27,11 +27,6 @@
 namespace engine {
 
 namespace {
-const Setting kRendererDriver{"renderer.driver", SettingType::Choice, "auto",
-                              "how a window is drawn: auto (software where OpenGL draws in software), "
-                              "software or accelerated",
-                              {"auto", "software", "accelerated"}};
-
 constexpr double frameSeconds = 1.0 / 60.0;
 constexpr int maxFramesPerPresent = 4;
 

@@ -41,16 +41,9 @@ struct RunResult {
 // What becomes of the binary's standard error (the log and its last words).
 enum class Stderr { Dropped, Joined };
 
-// Runs the built binary headless with the given arguments, on the scratch
-// folder's settings and on its data folder of that name.
-inline RunResult runVantrek(const Scratch& scratch, const std::string& args, Stderr err = Stderr::Dropped,
-                            const std::string& dataName = "data") {
-    const char* binary = std::getenv("VANTREK_BINARY");
-    if (!binary)
-        return {};
-    std::string cmd = "XDG_CONFIG_HOME=" + scratch.quoted("config") + " '" + binary +
-                      "' --headless --data-dir " + scratch.quoted(dataName) + " " + args +
-                      (err == Stderr::Joined ? " 2>&1" : " 2>/dev/null");
+// Runs a shell command; its standard output (and error, where the command
+// joins it) is the result's text.
+inline RunResult runCommand(const std::string& cmd) {
     RunResult r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe)
@@ -61,6 +54,32 @@ inline RunResult runVantrek(const Scratch& scratch, const std::string& args, Std
     int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// A windowed run draws through SDL's dummy video driver, which needs no
+// display: the window's whole code path, in CI too.
+enum class Mode { Headless, Windowed };
+
+// Runs that vantrek binary with the given arguments, on the scratch
+// folder's settings and on its data folder of that name.
+inline RunResult runBinary(const Scratch& scratch, const std::string& binary, Mode mode,
+                           const std::string& args, Stderr err = Stderr::Dropped,
+                           const std::string& dataName = "data") {
+    std::string env = "XDG_CONFIG_HOME=" + scratch.quoted("config");
+    if (mode == Mode::Windowed)
+        env += " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+    return runCommand(env + " '" + binary + "'" + (mode == Mode::Headless ? " --headless" : "") +
+                      " --data-dir " + scratch.quoted(dataName) + " " + args +
+                      (err == Stderr::Joined ? " 2>&1" : " 2>/dev/null"));
+}
+
+// The built binary, headless.
+inline RunResult runVantrek(const Scratch& scratch, const std::string& args, Stderr err = Stderr::Dropped,
+                            const std::string& dataName = "data") {
+    const char* binary = std::getenv("VANTREK_BINARY");
+    if (!binary)
+        return {};
+    return runBinary(scratch, binary, Mode::Headless, args, err, dataName);
 }
 
 #define ASSERT_BINARY_BUILT()                                                                                \

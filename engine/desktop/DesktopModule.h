@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/desktop/DesktopRunner.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+
+// What the window's module gives the executable that loads it, through one
+// C symbol. The module holds this folder's code and SDL, and nothing of the
+// rest of the engine: it runs on the executable's own engine, so there is
+// one of every singleton (the log, the settings, the preference store).
+struct DesktopModule {
+    // A module of another build whose table or config differs is refused.
+    int version;
+    std::size_t configSize;
+    int (*runDesktop)(DesktopConfig config);
+    void (*showErrorBox)(std::string_view title, std::string_view message);
+};
+
+inline constexpr int kDesktopModuleVersion = 1;
+inline constexpr const char* kDesktopModuleEntry = "vantrek_desktop_module";
+
+} // namespace engine
+
+extern "C" const engine::DesktopModule* vantrek_desktop_module();

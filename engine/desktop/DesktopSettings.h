@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/SettingRegistry.h"
+
+namespace engine {
+
+// The window's settings. They are declared by the executable, not by the
+// window's module that reads them (DesktopModule.h), so that every run
+// knows them: a headless run checks settings.json and --set against them
+// too, and --help lists them.
+extern const Setting kRendererDriver;
+
+} // namespace engine
