@@ -1,18 +1,10 @@
 // Frames of the game scene: a fast boss battle with a full line-up held in
 // place, and the early and late games as they play with the boss switch on;
 // and the headless start-up up to the title's first frame.
+#include "GameRun.h"
 #include "LateGame.h"
 
-#include "content/GameScene.h"
-#include "content/placeholder/PlaceholderSounds.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Settings.h"
-#include "engine/media/AudioClip.h"
-#include "engine/services/MemoryPrefStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
 #include "game/battle/CharaManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterManager.h"
@@ -21,49 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <limits>
-#include <memory>
 
 namespace {
 
-// The game in process on a memory store and fixed seeds, as the headless
-// runner starts it.
-class GameRun {
-public:
-    explicit GameRun(const std::function<void(engine::MemoryPrefStore&)>& fill) {
-        engine::Log::instance().setEchoToStderr(false);
-        for (const char* stream : {"controller", "battle", "range", "particles"})
-            engine::settings().set(std::string("random.") + stream + ".seed", "1");
-        engine::installPrefs(m_store);
-        fill(*m_store);
-        m_engine =
-            std::make_unique<engine::Engine>(engine::EngineConfig{std::make_unique<engine::ManualClock>()});
-        content::installGameSystems(*m_engine);
-        placeholder::installPlaceholderClips(engine::AudioClips::of(*m_engine));
-        m_engine->loadScene(content::buildGameScene);
-        m_engine->runFrame();
-    }
-    ~GameRun() {
-        m_engine.reset();
-        engine::installPrefs(nullptr);
-    }
-
-    engine::Engine& engine() { return *m_engine; }
-    template <class T> T& component(std::string_view target) {
-        return *m_engine->scene().findTarget(target)->getComponent<T>();
-    }
-    // The title's start, then the boss switch on.
-    void startWithBossSwitch() {
-        component<engine::Button>("ButtonStart").pointerClick({});
-        m_engine->runFrames(2);
-        component<engine::Toggle>("ToggleBossBattle").setIsOn(true);
-    }
-
-private:
-    std::shared_ptr<engine::MemoryPrefStore> m_store = std::make_shared<engine::MemoryPrefStore>();
-    std::unique_ptr<engine::Engine> m_engine;
-};
+using bench::GameRun;
 
 void keepBattleGoing(GameManager& gm, engine::GameObject& field) {
     constexpr std::int32_t plenty = std::numeric_limits<std::int32_t>::max() / 2;

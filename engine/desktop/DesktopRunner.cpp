@@ -174,6 +174,16 @@ void DesktopLoop::drawOnce() {
     m_engine.runFrame();
 }
 
+// The window's own surface, where SDL's software renderer draws and where
+// texts and sprite copies are blended directly; none for an accelerated
+// renderer, or a surface whose pixels are laid out otherwise.
+SoftwareTarget::Surface softwareTarget(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_Surface* surface = isSoftwareRenderer(renderer) ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || !SoftwareTarget::fits(*surface))
+        return {};
+    return [window] { return SDL_GetWindowSurface(window); };
+}
+
 // The terminal line, and for a player the same in a dialog.
 int startFailed(const DesktopConfig& config, const std::string& message) {
     std::fprintf(stderr, "vantrek: %s\n", message.c_str());
@@ -217,7 +227,8 @@ int runDesktop(DesktopConfig config) {
         backends.audio = SdlAudioBackend::open(config.assetsDir);
         if (config.setup)
             config.setup(engine, std::move(backends));
-        auto owned = std::make_unique<SceneRenderer>(renderer.get(), font.get());
+        auto owned = std::make_unique<SceneRenderer>(renderer.get(), font.get(),
+                                                     softwareTarget(window.get(), renderer.get()));
         SceneRenderer& sceneRenderer = *owned;
         engine.addSystem(std::move(owned));
         installDesktopServices(engine, sceneRenderer);

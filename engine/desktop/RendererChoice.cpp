@@ -70,6 +70,11 @@ sdl::Renderer software(SDL_Window* window) {
 
 } // namespace
 
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 Status parseRendererKind(std::string_view text, RendererKind& out) {
     static constexpr std::array<std::pair<std::string_view, RendererKind>, 3> kinds{
         {{"auto", RendererKind::Auto},

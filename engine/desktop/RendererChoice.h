@@ -31,6 +31,9 @@ bool isSoftwareRasterizer(std::string_view glRenderer);
 // Whether "auto" takes the software renderer.
 bool prefersSoftware(const GraphicsFacts& facts);
 
+// Whether SDL's software renderer is the one that draws.
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
 // The renderer for the window as the kind asks, falling back to the
 // software one when no accelerated renderer can be made; null with SDL's
 // error when none can. Logs which one draws.

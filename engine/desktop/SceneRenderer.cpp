@@ -28,6 +28,8 @@ Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 25
 
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
+Rgba8 toRgba8(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a)
         return b;
@@ -54,8 +56,13 @@ SDL_FRect placeText(const SDL_FRect& box, float w, float h, TextAnchor anchor) {
 }
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font)
-    : m_renderer(renderer), m_text(renderer, std::move(font)), m_spriteTextures(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font,
+                             SoftwareTarget::Surface target)
+    : m_renderer(renderer),
+      m_target(target ? std::optional<SoftwareTarget>(std::in_place, renderer, std::move(target))
+                      : std::nullopt),
+      m_text(renderer, std::move(font), m_target ? CopyKind::Premultiplied : CopyKind::Textures),
+      m_spriteTextures(renderer, m_target ? CopyKind::Premultiplied : CopyKind::Textures) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -217,8 +224,8 @@ void SceneRenderer::drawImage(const Image& image) {
     // software renderer, so only rotated images and pies take that path.
     if (auto upright = uprightImage(corners, fill); upright && drawUpright(*upright, image.sprite(), tint))
         return;
-    drawTriangles(imageTriangles(corners, fill),
-                  m_spriteTextures.get(image.sprite(), *m_sprites, 0, 0).texture, tint);
+    drawTriangles(imageTriangles(corners, fill), m_spriteTextures.get(image.sprite(), *m_sprites, {}).texture,
+                  tint);
 }
 
 bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& sprite, SDL_Color tint) {
@@ -230,8 +237,9 @@ bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& spri
     // A fill cuts the copy with the clip, so the sprite keeps its full size.
     bool cut = !(shown == image.whole);
     bool clipped = cut || (m_clip && !contains(*m_clip, whole));
+    int flip = (image.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (image.mirrorY ? SDL_FLIP_VERTICAL : 0);
     auto texture =
-        m_spriteTextures.get(sprite, *m_sprites, whole.w, whole.h,
+        m_spriteTextures.get(sprite, *m_sprites, {whole.w, whole.h, tint, flip},
                              clipped ? SpriteTextures::Scale::Now : SpriteTextures::Scale::WhenSteady);
     // Without a sprite (or its pixels) an image is a flat rectangle of its colour.
     if (!texture.texture) {
@@ -242,19 +250,23 @@ bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& spri
     }
     if (clipped && !texture.clipsExactly)
         return false;
+    std::optional<SDL_Rect> clip = m_clip;
     if (cut) {
-        SDL_Rect clip = part;
-        if (m_clip && !SDL_IntersectRect(&*m_clip, &part, &clip))
+        clip = part;
+        if (m_clip && !SDL_IntersectRect(&*m_clip, &part, &*clip))
             return true;
-        SDL_RenderSetClipRect(m_renderer, &clip);
     }
+    if (texture.picture && m_target && m_target->blend(*texture.picture, whole.x, whole.y, clip, 255))
+        return true;
+    if (cut)
+        SDL_RenderSetClipRect(m_renderer, &*clip);
     SDL_Texture* t = texture.texture;
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_Color mod = texture.exact ? SpriteTextures::untinted : tint;
+    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t, mod.a);
     // An opaque copy can overwrite: blending it would give the same pixels, slower.
     SDL_SetTextureBlendMode(t, texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    int flip = (image.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (image.mirrorY ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
+    if (flip && !texture.exact)
         SDL_RenderCopyEx(m_renderer, t, nullptr, &whole, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else
         SDL_RenderCopy(m_renderer, t, nullptr, &whole);
@@ -326,32 +338,25 @@ void SceneRenderer::drawText(const Text& text) {
     int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
     if (pixelSize < 1)
         return;
-    int wrap = static_cast<int>(box.w);
-    auto entry = m_text.get(content, pixelSize, wrap, text.alignment());
-    if (!entry.texture)
-        return;
-    SDL_FRect dst =
-        placeText(box, static_cast<float>(entry.width), static_cast<float>(entry.height), text.alignment());
-    // The rims go first, reaching out by the outline on every side of the glyphs.
-    if (int rim = text.outlineWidth() > 0
-                      ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)))
-                      : 0) {
-        auto edge = m_text.get(content, pixelSize, wrap, text.alignment(), rim);
-        Color edgeColour = text.outlineColor();
-        edgeColour.a *= colour.a;
-        SDL_FRect around{dst.x - rim, dst.y - rim, static_cast<float>(edge.width),
-                         static_cast<float>(edge.height)};
-        copyTinted(edge.texture, toSdl(edgeColour), around);
+    TextLook look{toRgba8(colour)};
+    // The rim reaches out by the outline on every side of the glyphs.
+    if (text.outlineWidth() > 0) {
+        look.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)));
+        look.rimColour = toRgba8(text.outlineColor());
     }
-    copyTinted(entry.texture, toSdl(colour), dst);
-}
-
-void SceneRenderer::copyTinted(SDL_Texture* texture, SDL_Color tint, const SDL_FRect& dst) {
-    if (!texture)
-        return;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+    auto entry = m_text.get(content, pixelSize, static_cast<int>(box.w), text.alignment(), look);
+    SDL_FRect lines =
+        placeText(box, static_cast<float>(entry.width), static_cast<float>(entry.height), text.alignment());
+    SDL_FRect dst{lines.x + static_cast<float>(entry.left), lines.y + static_cast<float>(entry.top),
+                  static_cast<float>(entry.textureWidth), static_cast<float>(entry.textureHeight)};
+    if (entry.picture && m_target) {
+        // Whole pixels as the renderer's own copy takes them.
+        m_target->blend(*entry.picture, static_cast<int>(dst.x), static_cast<int>(dst.y), m_clip,
+                        toByte(colour.a));
+    } else if (entry.texture) {
+        SDL_SetTextureAlphaMod(entry.texture, toByte(colour.a));
+        SDL_RenderCopyF(m_renderer, entry.texture, nullptr, &dst);
+    }
 }
 
 bool SceneRenderer::capture(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include "engine/desktop/ImageGeometry.h"
 #include "engine/desktop/Letterbox.h"
 #include "engine/desktop/SdlHandles.h"
+#include "engine/desktop/SoftwareTarget.h"
 #include "engine/desktop/SpriteTextures.h"
 #include "engine/desktop/TextCache.h"
 #include "engine/media/Sprite.h"
@@ -35,7 +36,9 @@ class Text;
 // children. Presents at step 9, after any capture has read the frame.
 class SceneRenderer final : public EngineSystem {
 public:
-    SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font);
+    // With a software renderer, `target` gives the surface it draws into,
+    // where texts are blitted directly (SoftwareTarget.h).
+    SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font, SoftwareTarget::Surface target = {});
     ~SceneRenderer() override;
 
     // Whether the next frames draw; the loop draws only the last of the
@@ -87,12 +90,12 @@ private:
     void fillRect(const SDL_FRect& rect, SDL_Color colour);
     void drawTriangles(const std::vector<ImageVertex>& triangles, SDL_Texture* texture, SDL_Color tint);
     void drawText(const Text& text);
-    void copyTinted(SDL_Texture* texture, SDL_Color tint, const SDL_FRect& dst);
     bool applyClip(const std::optional<Rect>& clip);
     Vec2 toPixels(Vec2 world) const;
     bool capture(const std::filesystem::path& file);
 
     SDL_Renderer* m_renderer;
+    std::optional<SoftwareTarget> m_target;
     TextCache m_text;
     Letterbox m_box;
     Camera* m_camera = nullptr;         // for the length of a draw

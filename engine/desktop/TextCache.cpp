@@ -37,8 +37,8 @@ std::string withoutCarriageReturns(const std::string& text) {
 }
 } // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::optional<FontFace> face)
-    : m_renderer(renderer), m_face(std::move(face)) {
+TextCache::TextCache(SDL_Renderer* renderer, std::optional<FontFace> face, CopyKind kind)
+    : m_renderer(renderer), m_kind(kind), m_face(std::move(face)) {
     if (!m_face)
         logError("No font found; texts will not be drawn.");
 }
@@ -67,35 +67,71 @@ TTF_Font* TextCache::font(int pixelSize, int outline) {
     return m_font.get();
 }
 
-TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor,
-                                int outline) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
-    outline = std::clamp(outline, 0, pixelSize);
-    // The rims' lines break where the text's do: each line is wider by the outline on both sides.
-    wrapWidth = wrapWidth > 0 ? wrapWidth + 2 * outline : 0;
-    Key key{text, pixelSize, wrapWidth, wrappedAlign(anchor), outline};
-    if (auto it = m_entries.find(key); it != m_entries.end()) {
-        it->second.lastUsed = m_frame;
-        return {it->second.texture.get(), it->second.width, it->second.height};
-    }
+sdl::Surface TextCache::renderCoverage(const Key& key, int outline) {
+    TTF_Font* f = font(key.pixelSize, outline);
+    if (!f)
+        return nullptr;
+    TTF_SetFontWrappedAlign(f, key.align);
+    // The rims' lines break where the glyphs' do: each line is wider by the outline on both sides.
+    Uint32 wrap = key.wrapWidth > 0 ? static_cast<Uint32>(key.wrapWidth + 2 * outline) : 0;
+    sdl::Surface rendered(TTF_RenderUTF8_Blended_Wrapped(f, withoutCarriageReturns(key.text).c_str(),
+                                                         {255, 255, 255, 255}, wrap));
+    if (!rendered || rendered->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return rendered;
+    return sdl::Surface(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+TextCache::Cached TextCache::render(const Key& key) {
     Cached cached;
-    cached.lastUsed = m_frame;
-    TTF_Font* f = text.empty() ? nullptr : font(pixelSize, outline);
-    if (f) {
-        TTF_SetFontWrappedAlign(f, key.align);
-        std::string clean = withoutCarriageReturns(text);
-        sdl::Surface surface(TTF_RenderUTF8_Blended_Wrapped(f, clean.c_str(), {255, 255, 255, 255},
-                                                            static_cast<Uint32>(key.wrapWidth)));
-        if (surface) {
-            cached.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-            cached.width = surface->w;
-            cached.height = surface->h;
-            m_pixels += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
-        }
+    sdl::Surface glyphs = renderCoverage(key, 0);
+    sdl::Surface rim = key.look.outline > 0 && glyphs ? renderCoverage(key, key.look.outline) : nullptr;
+    if (!glyphs)
+        return cached;
+    auto coverage = [](const SDL_Surface& s) {
+        return Coverage{static_cast<const std::uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4};
+    };
+    Coverage rimCoverage = rim ? coverage(*rim) : Coverage{};
+    bool premultiplied = m_kind == CopyKind::Premultiplied;
+    TextPicture picture =
+        composeText(premultiplied ? Alpha::Premultiplied : Alpha::Straight, coverage(*glyphs),
+                    key.look.colour, rim ? &rimCoverage : nullptr, key.look.rimColour, key.look.outline);
+    if (picture.argb.empty())
+        return cached;
+    if (premultiplied) {
+        cached.picture = std::make_unique<PremultipliedPicture>(
+            PremultipliedPicture{picture.width, picture.height, std::move(picture.argb)});
+    } else {
+        sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.argb.data(), picture.width,
+                                                                picture.height, 32, picture.width * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888));
+        cached.texture.reset(surface ? SDL_CreateTextureFromSurface(m_renderer, surface.get()) : nullptr);
+        if (cached.texture)
+            SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    Entry entry{cached.texture.get(), cached.width, cached.height};
-    m_entries.emplace(std::move(key), std::move(cached));
-    return entry;
+    if (!cached.texture && !cached.picture)
+        return cached;
+    cached.entry = {cached.texture.get(), cached.picture.get(), glyphs->w,     glyphs->h,
+                    picture.left,         picture.top,          picture.width, picture.height};
+    m_pixels += static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    return cached;
+}
+
+TextCache::Entry TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor,
+                                const TextLook& look) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    TextLook clamped = look;
+    clamped.colour.a = 255; // applied when drawn
+    clamped.outline = std::clamp(look.outline, 0, pixelSize);
+    if (clamped.outline == 0)
+        clamped.rimColour = {};
+    Key key{text, pixelSize, std::max(0, wrapWidth), wrappedAlign(anchor), clamped};
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        Cached cached = text.empty() ? Cached{} : render(key);
+        it = m_entries.emplace(std::move(key), std::move(cached)).first;
+    }
+    it->second.lastUsed = m_frame;
+    return it->second.entry;
 }
 
 void TextCache::endFrame() {
@@ -114,7 +150,8 @@ void TextCache::evict() {
     for (auto it : old) {
         if (m_entries.size() <= maxEntries && m_pixels <= maxPixels)
             break;
-        m_pixels -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height);
+        m_pixels -= static_cast<std::size_t>(it->second.entry.textureWidth) *
+                    static_cast<std::size_t>(it->second.entry.textureHeight);
         m_entries.erase(it);
     }
 }

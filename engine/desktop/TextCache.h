@@ -1,39 +1,62 @@
 #pragma once
 
 #include "engine/desktop/FontLookup.h"
+#include "engine/desktop/PixelBlend.h"
 #include "engine/desktop/SdlHandles.h"
+#include "engine/desktop/TextPixels.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 
-// Rendered lines of text as white textures, tinted when drawn, so a colour
-// change costs nothing. An outlined text is a second texture of the glyphs'
-// rims, larger by the outline on every side. One font serves every pixel
-// size and outline: a face of the CJK font holds megabytes of tables, so it
-// is opened once and set for each text rendered (SDL_ttf then starts its
-// glyph cache afresh, which only a text not yet cached pays for). Textures
-// stay while they fit in the cache, so numbers that come back (damage,
-// timers) are not rendered again; past the bounds the least recently drawn
-// go first.
+// How a text looks: the glyphs' colour (its alpha is the text's, applied
+// when the texture is drawn) and a rim of `outline` pixels around them in
+// `rimColour`, whose alpha is the rim's own.
+struct TextLook {
+    Rgba8 colour;
+    int outline = 0;
+    Rgba8 rimColour{0, 0, 0, 255};
+    auto operator<=>(const TextLook&) const = default;
+};
+
+// Rendered lines of text as textures in their colours, the rim and the
+// glyphs in one picture (TextPixels.h): the software renderer blends a
+// picture of straight colours many times faster than it tints one, and an
+// outlined text is one copy instead of two. A new colour is a new texture;
+// the text's alpha is not part of it, so a fade renders nothing. One font
+// serves every pixel size and outline: a face of the CJK font holds
+// megabytes of tables, so it is opened once and set for each text rendered
+// (SDL_ttf then starts its glyph cache afresh, which only a text not yet
+// cached pays for). Textures stay while they fit in the cache, so numbers
+// that come back (damage, timers) are not rendered again; past the bounds
+// the least recently drawn go first.
 class TextCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr; // null for empty text
+        // One of the two, as the cache keeps them; both null for empty text.
+        SDL_Texture* texture = nullptr;
+        const PremultipliedPicture* picture = nullptr;
+        // The lines' block, as it is placed in the text's box.
         int width = 0;
         int height = 0;
+        // The texture's place from the block's top left, and its size.
+        int left = 0;
+        int top = 0;
+        int textureWidth = 0;
+        int textureHeight = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, std::optional<FontFace> face);
+    TextCache(SDL_Renderer* renderer, std::optional<FontFace> face, CopyKind kind = CopyKind::Textures);
 
     bool hasFont() const { return m_face.has_value(); }
-    // Lines broken at "\n" and wrapped at wrapWidth pixels (0: no wrap);
-    // with an outline, the rims of the glyphs those lines would have.
-    Entry get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor, int outline = 0);
+    // Lines broken at "\n" and wrapped at wrapWidth pixels (0: no wrap).
+    Entry get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor,
+              const TextLook& look = {});
     // Ends a frame: frees the least recently drawn textures beyond the bounds.
     void endFrame();
     std::size_t size() const { return m_entries.size(); }
@@ -44,22 +67,27 @@ private:
         int pixelSize;
         int wrapWidth;
         int align;
-        int outline;
+        TextLook look;
         auto operator<=>(const Key&) const = default;
     };
     struct Cached {
         sdl::Texture texture;
-        int width = 0;
-        int height = 0;
+        std::unique_ptr<PremultipliedPicture> picture;
+        Entry entry;
         std::uint64_t lastUsed = 0;
     };
     TTF_Font* font(int pixelSize, int outline);
+    // White lines whose alpha is the glyphs' coverage, with the rims of
+    // that width (0: the glyphs themselves).
+    sdl::Surface renderCoverage(const Key& key, int outline);
+    Cached render(const Key& key);
     void evict();
 
     SDL_Renderer* m_renderer;
+    CopyKind m_kind;
     std::optional<FontFace> m_face;
     sdl::Font m_font;
-    int m_fontSize = 0;    // what m_font is set to; 0 before it is opened
+    int m_fontSize = 0; // what m_font is set to; 0 before it is opened
     int m_fontOutline = 0;
     bool m_fontFailed = false;
     std::map<Key, Cached> m_entries;

@@ -29,8 +29,9 @@ public:
     int fontSize() const { return m_fontSize; }
     void setFontSize(int size) { m_fontSize = size > 0 ? size : 1; }
     // A rim around every glyph, in the text's own units (0: none), so that a
-    // light text stays readable over any picture. Its alpha is multiplied
-    // by the text's, so a text fading out takes its rim with it.
+    // light text stays readable over any picture. The text's alpha applies
+    // to the rim and the glyphs as one picture, so a text fading out takes
+    // its rim with it and the rim never shows through the glyphs.
     float outlineWidth() const { return m_outlineWidth; }
     Color outlineColor() const { return m_outlineColor; }
     void setOutline(float width, Color color = {0, 0, 0, 0.85f}) {

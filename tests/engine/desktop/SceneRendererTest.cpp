@@ -477,31 +477,31 @@ TEST(SpriteTextures, ScalesACopyOnlyForASizeDrawnAgainAndFreesItWhenUnused) {
     auto& sprites = engine::Sprites::of(engine);
     engine::SpriteTextures textures(renderer.get());
     auto sprite = solid(0xffffffffu);
-    auto natural = textures.get(sprite, sprites, 2, 2).texture;
+    auto natural = textures.get(sprite, sprites, {2, 2}).texture;
     ASSERT_TRUE(natural);
     EXPECT_TRUE(textures.opaque(sprite, sprites));
 
     // A growing popup: a new size each frame, never worth a copy.
     for (int size = 10; size < 20; ++size) {
-        EXPECT_EQ(textures.get(sprite, sprites, size, size).texture, natural);
+        EXPECT_EQ(textures.get(sprite, sprites, {size, size}).texture, natural);
         textures.endFrame();
     }
-    EXPECT_EQ(textures.scaledCount(), 0u);
+    EXPECT_EQ(textures.copyCount(), 0u);
 
     // A steady size gets its copy from the second frame on.
-    textures.get(sprite, sprites, 40, 30);
+    textures.get(sprite, sprites, {40, 30});
     textures.endFrame();
-    SDL_Texture* copy = textures.get(sprite, sprites, 40, 30).texture;
+    SDL_Texture* copy = textures.get(sprite, sprites, {40, 30}).texture;
     EXPECT_NE(copy, natural);
     int w = 0, h = 0;
     SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 30);
-    EXPECT_EQ(textures.scaledCount(), 1u);
+    EXPECT_EQ(textures.copyCount(), 1u);
 
     for (int frame = 0; frame < 200; ++frame)
         textures.endFrame();
-    EXPECT_EQ(textures.scaledCount(), 0u);
+    EXPECT_EQ(textures.copyCount(), 0u);
     sprite.reset();
     textures.endFrame();
     EXPECT_EQ(textures.spriteCount(), 0u) << "a sprite that is gone frees its texture";
