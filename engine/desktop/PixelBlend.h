@@ -11,6 +11,7 @@ struct PremultipliedPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> argb;
+    bool opaque = false; // every pixel's alpha 255, so a blend is a copy
 };
 
 // What the caches make for the draws they serve: renderer textures, or
@@ -23,10 +24,10 @@ PremultipliedPicture premultiply(const std::uint32_t* argb, int width, int heigh
 // Blends n premultiplied source pixels, their alpha times alpha / 255,
 // over n target pixels of 32 bits (alpha or unused, red, green, blue from
 // the top byte down): target = source + target × (1 − source alpha), each
-// channel rounded. Runs of clear pixels are skipped and opaque ones copied.
+// channel rounded. The two rows do not overlap.
 void blendRow(const std::uint32_t* source, std::uint32_t* target, int n, std::uint8_t alpha = 255);
 
-// One pixel of blendRow, without vector instructions: the reference.
+// One pixel of blendRow, a channel at a time: the reference.
 std::uint32_t blendPixel(std::uint32_t source, std::uint32_t target, std::uint8_t alpha = 255);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/desktop/SoftwareTarget.h"
 
+#include <cstring>
+
 namespace engine {
 
 SoftwareTarget::SoftwareTarget(SDL_Renderer* renderer, Surface surface)
@@ -26,7 +28,10 @@ bool SoftwareTarget::blend(const PremultipliedPicture& picture, int x, int y,
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                     static_cast<std::ptrdiff_t>(row) * target->pitch) +
                    area.x;
-        blendRow(from, to, area.w, alpha);
+        if (picture.opaque && alpha == 255)
+            std::memcpy(to, from, static_cast<std::size_t>(area.w) * sizeof(std::uint32_t));
+        else
+            blendRow(from, to, area.w, alpha);
     }
     if (SDL_MUSTLOCK(target))
         SDL_UnlockSurface(target);

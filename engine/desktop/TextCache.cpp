@@ -43,32 +43,32 @@ TextCache::TextCache(SDL_Renderer* renderer, std::optional<FontFace> face, CopyK
         logError("No font found; texts will not be drawn.");
 }
 
-TTF_Font* TextCache::font(int pixelSize, int outline) {
-    if (!m_font && m_face && !m_fontFailed) {
-        m_font.reset(TTF_OpenFontIndex(m_face->file.string().c_str(), pixelSize, m_face->index));
-        m_fontFailed = !m_font;
+TTF_Font* TextCache::font(Face& face, int pixelSize, int outline) {
+    if (!face.font && m_face && !m_fontFailed) {
+        face.font.reset(TTF_OpenFontIndex(m_face->file.string().c_str(), pixelSize, m_face->index));
+        m_fontFailed = !face.font;
         if (m_fontFailed)
             logError(std::string("Cannot open the font: ") + TTF_GetError());
-        m_fontSize = pixelSize;
+        face.size = pixelSize;
     }
-    if (!m_font)
+    if (!face.font)
         return nullptr;
-    if (m_fontSize != pixelSize) {
-        if (TTF_SetFontSize(m_font.get(), pixelSize) != 0) {
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
             logError(std::string("Cannot size the font: ") + TTF_GetError());
             return nullptr;
         }
-        m_fontSize = pixelSize;
+        face.size = pixelSize;
     }
-    if (m_fontOutline != outline) {
-        TTF_SetFontOutline(m_font.get(), outline);
-        m_fontOutline = outline;
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font.get(), outline);
+        face.outline = outline;
     }
-    return m_font.get();
+    return face.font.get();
 }
 
 sdl::Surface TextCache::renderCoverage(const Key& key, int outline) {
-    TTF_Font* f = font(key.pixelSize, outline);
+    TTF_Font* f = font(outline > 0 ? m_rims : m_glyphs, key.pixelSize, outline);
     if (!f)
         return nullptr;
     TTF_SetFontWrappedAlign(f, key.align);

@@ -28,13 +28,14 @@ struct TextLook {
 // glyphs in one picture (TextPixels.h): the software renderer blends a
 // picture of straight colours many times faster than it tints one, and an
 // outlined text is one copy instead of two. A new colour is a new texture;
-// the text's alpha is not part of it, so a fade renders nothing. One font
-// serves every pixel size and outline: a face of the CJK font holds
-// megabytes of tables, so it is opened once and set for each text rendered
-// (SDL_ttf then starts its glyph cache afresh, which only a text not yet
-// cached pays for). Textures stay while they fit in the cache, so numbers
-// that come back (damage, timers) are not rendered again; past the bounds
-// the least recently drawn go first.
+// the text's alpha is not part of it, so a fade renders nothing. A face
+// of the CJK font holds megabytes of tables, so two are opened, one for
+// glyphs and one for rims, and set to the size (and outline) of each text
+// rendered: SDL_ttf starts a face's glyph cache afresh when it is set to
+// another, so keeping rims apart lets a run of new damage numbers of one
+// size reuse every glyph. Textures stay while they fit in the cache, so
+// numbers that come back (damage, timers) are not rendered again; past the
+// bounds the least recently drawn go first.
 class TextCache {
 public:
     struct Entry {
@@ -76,7 +77,13 @@ private:
         Entry entry;
         std::uint64_t lastUsed = 0;
     };
-    TTF_Font* font(int pixelSize, int outline);
+    // A face, and what it is set to (size 0: not opened yet).
+    struct Face {
+        sdl::Font font;
+        int size = 0;
+        int outline = 0;
+    };
+    TTF_Font* font(Face& face, int pixelSize, int outline);
     // White lines whose alpha is the glyphs' coverage, with the rims of
     // that width (0: the glyphs themselves).
     sdl::Surface renderCoverage(const Key& key, int outline);
@@ -86,9 +93,8 @@ private:
     SDL_Renderer* m_renderer;
     CopyKind m_kind;
     std::optional<FontFace> m_face;
-    sdl::Font m_font;
-    int m_fontSize = 0; // what m_font is set to; 0 before it is opened
-    int m_fontOutline = 0;
+    Face m_glyphs;
+    Face m_rims;
     bool m_fontFailed = false;
     std::map<Key, Cached> m_entries;
     std::uint64_t m_frame = 0;
