@@ -9,5 +9,9 @@ namespace engine {
 // knows them: a headless run checks settings.json and --set against them
 // too, and --help lists them.
 extern const Setting kRendererDriver;
+// The house adverts a window shows (HouseAdverts.h).
+extern const Setting kAdLoadSeconds;
+extern const Setting kAdFill;
+extern const Setting kAdRewardSeconds;
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SettingRegistry.h"
+#include "engine/desktop/DesktopSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -18,13 +18,6 @@ constexpr Color kBannerColor{0.13f, 0.42f, 0.48f, 1};
 constexpr Color kBackdrop{0.05f, 0.06f, 0.1f, 1};
 constexpr double kRewardAmount = 1;
 
-const Setting kLoadSeconds{"ads.load_seconds", SettingType::Number, "1",
-                           "real seconds a window's house adverts take to load"};
-const Setting kFill{"ads.fill", SettingType::Number, "1",
-                    "odds that a house advert load is filled (1 always, 0 never)"};
-const Setting kRewardSeconds{"ads.reward_seconds", SettingType::Number, "5",
-                             "seconds the house video counts down before its reward"};
-
 // Read once, kept within what makes sense.
 double bounded(const Setting& setting, double lo, double hi) { return std::clamp(setting.number(), lo, hi); }
 
@@ -34,8 +27,8 @@ Vec2 anchorOf(AdPosition position) { return position == AdPosition::Top ? Vec2{0
 
 HouseAdvertising::HouseAdvertising(Engine& engine)
     : SimulatedAdverts(engine), m_overlay("HouseAdverts", [this](GameObject& root) { build(root); }),
-      m_random(Random::create("ads")), m_loadSeconds(bounded(kLoadSeconds, 0, 600)),
-      m_fill(bounded(kFill, 0, 1)), m_rewardSeconds(bounded(kRewardSeconds, 0, 600)) {}
+      m_random(Random::create("ads")), m_loadSeconds(bounded(kAdLoadSeconds, 0, 600)),
+      m_fill(bounded(kAdFill, 0, 1)), m_rewardSeconds(bounded(kAdRewardSeconds, 0, 600)) {}
 
 std::shared_ptr<HouseAdvertising> HouseAdvertising::install(Engine& engine) {
     auto service = std::make_shared<HouseAdvertising>(engine);
