@@ -1,17 +1,11 @@
 #include "engine/desktop/SceneRenderer.h"
-#include "engine/core/Engine.h"
 #include "engine/desktop/AssetSpriteProvider.h"
-#include "engine/desktop/FontLookup.h"
 #include "engine/desktop/ImageGeometry.h"
 #include "engine/desktop/Letterbox.h"
-#include "engine/desktop/SpriteTextures.h"
-#include "engine/desktop/TextCache.h"
-#include "engine/media/Media.h"
 #include "engine/media/Sprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/desktop/RenderFixture.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -23,83 +17,9 @@
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
+using namespace render_test;
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A scene drawn by the software renderer into a surface: no display needed.
-class RenderFixture : public ::testing::Test {
-protected:
-    // 270 × 480 is the logical screen at a quarter.
-    void SetUp() override { open(270, 480); }
-    void TearDown() override {
-        m_renderer.reset();
-        m_engine.reset();
-        m_sdl.reset();
-        m_surface.reset();
-        TTF_Quit();
-    }
-
-    void open(int w, int h) {
-        ASSERT_EQ(TTF_Init(), 0);
-        m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        m_sdl.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
-        ASSERT_TRUE(m_sdl);
-        SDL_SetRenderDrawBlendMode(m_sdl.get(), SDL_BLENDMODE_BLEND);
-        m_engine = std::make_unique<engine::Engine>(
-            engine::EngineConfig{std::make_unique<engine::ManualClock>(), 50});
-        engine::installMedia(*m_engine);
-        m_engine->loadScene(nullptr);
-        m_renderer = std::make_unique<engine::SceneRenderer>(m_sdl.get(), engine::findFont());
-        m_canvas = &engine::createCanvas(m_engine->scene(), "Canvas");
-    }
-
-    // A UI object of that size at an anchored position from the canvas centre.
-    GameObject& box(Vec2 size, Vec2 at, GameObject* parent = nullptr) {
-        GameObject& o = m_engine->scene().createObject("Box", parent ? parent : m_canvas);
-        o.enableRect();
-        o.setSizeDelta(size);
-        o.setAnchoredPosition(at);
-        return o;
-    }
-    engine::Image& image(Vec2 size, Vec2 at, Color colour, GameObject* parent = nullptr) {
-        auto& img = box(size, at, parent).addComponent<engine::Image>();
-        img.setColor(colour);
-        return img;
-    }
-
-    void draw() { m_renderer->draw(*m_engine); }
-
-    // The pixel at a logical point (origin bottom-left, y up).
-    Rgb at(Vec2 logical) const { return pixel(m_renderer->letterbox().toWindow(logical)); }
-    Rgb pixel(Vec2 window) const {
-        auto x = static_cast<int>(window.x), y = static_cast<int>(window.y);
-        auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-        std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff),
-                static_cast<int>(v & 0xff)};
-    }
-
-    engine::sdl::Surface m_surface;
-    engine::sdl::Renderer m_sdl;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::SceneRenderer> m_renderer;
-    GameObject* m_canvas = nullptr;
-};
-
-constexpr Vec2 centre{540, 960};
-
-void expectColour(Rgb got, Rgb want, const char* where) {
-    EXPECT_NEAR(got.r, want.r, 12) << where;
-    EXPECT_NEAR(got.g, want.g, 12) << where;
-    EXPECT_NEAR(got.b, want.b, 12) << where;
-}
-
-TEST_F(RenderFixture, SpriteIsTintedByItsColour) {
+TEST_P(RenderFixture, SpriteIsTintedByItsColour) {
     auto sprite = std::make_shared<engine::Sprite>();
     auto pixels = std::make_shared<engine::SpritePixels>();
     pixels->width = pixels->height = 2;
@@ -113,7 +33,7 @@ TEST_F(RenderFixture, SpriteIsTintedByItsColour) {
     expectColour(at({540, 360}), {12, 12, 144}, "half-alpha flat image");
 }
 
-TEST_F(RenderFixture, PositionsThatAreNotFiniteOrFarOffDrawNothing) {
+TEST_P(RenderFixture, PositionsThatAreNotFiniteOrFarOffDrawNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     for (Vec2 at : {Vec2{nan, 0}, Vec2{0, inf}, Vec2{-inf, nan}, Vec2{3e38f, -3e38f}}) {
@@ -124,7 +44,7 @@ TEST_F(RenderFixture, PositionsThatAreNotFiniteOrFarOffDrawNothing) {
     EXPECT_NE(at(centre).r, 255);
 }
 
-TEST_F(RenderFixture, FillAmountShowsOnlyItsPart) {
+TEST_P(RenderFixture, FillAmountShowsOnlyItsPart) {
     struct Case {
         engine::FillMethod method;
         int origin;
@@ -153,7 +73,7 @@ TEST_F(RenderFixture, FillAmountShowsOnlyItsPart) {
     }
 }
 
-TEST_F(RenderFixture, FilledTrianglesCoverTheFillAmountOfTheArea) {
+TEST_P(RenderFixture, FilledTrianglesCoverTheFillAmountOfTheArea) {
     std::array<Vec2, 4> quad{Vec2{0, 0}, Vec2{0, 100}, Vec2{200, 100}, Vec2{200, 0}};
     for (auto method :
          {engine::FillMethod::Horizontal, engine::FillMethod::Vertical, engine::FillMethod::Radial})
@@ -174,7 +94,7 @@ TEST_F(RenderFixture, FilledTrianglesCoverTheFillAmountOfTheArea) {
             }
 }
 
-TEST_F(RenderFixture, TextDrawsJapaneseGlyphsInItsColour) {
+TEST_P(RenderFixture, TextDrawsJapaneseGlyphsInItsColour) {
     GameObject& o = box({800, 300}, {0, 0});
     auto& text = o.addComponent<engine::Text>();
     text.setText("挑戦OK!!");
@@ -191,7 +111,7 @@ TEST_F(RenderFixture, TextDrawsJapaneseGlyphsInItsColour) {
     EXPECT_GT(yellow, 300);
 }
 
-TEST_F(RenderFixture, OutlinedTextHasADarkRimOfItsWidthAroundItsGlyphs) {
+TEST_P(RenderFixture, OutlinedTextHasADarkRimOfItsWidthAroundItsGlyphs) {
     image({1080, 1920}, {0, 0}, {0.5f, 0.5f, 0.5f, 1}); // a grey field
     GameObject& o = box({800, 300}, {0, 0});
     auto& text = o.addComponent<engine::Text>();
@@ -232,7 +152,7 @@ TEST_F(RenderFixture, OutlinedTextHasADarkRimOfItsWidthAroundItsGlyphs) {
     EXPECT_NEAR(rim.y1, white.y1 + 3, 1);
 }
 
-TEST_F(RenderFixture, ScrollListClipsItsChildren) {
+TEST_P(RenderFixture, ScrollListClipsItsChildren) {
     GameObject& viewport = box({400, 400}, {0, 0});
     auto& scroll = viewport.addComponent<engine::ScrollRect>();
     GameObject& content = box({400, 1200}, {0, 0}, &viewport);
@@ -244,7 +164,7 @@ TEST_F(RenderFixture, ScrollListClipsItsChildren) {
     expectColour(at(centre + Vec2{0, -300}), {24, 24, 32}, "below the viewport");
 }
 
-TEST_F(RenderFixture, WideOutputIsLetterboxedWithBarsAtTheSides) {
+TEST_P(RenderFixture, WideOutputIsLetterboxedWithBarsAtTheSides) {
     TearDown();
     open(480, 480);
     image({1080, 1920}, {0, 0}, {1, 1, 1, 1});
@@ -260,7 +180,7 @@ TEST_F(RenderFixture, WideOutputIsLetterboxedWithBarsAtTheSides) {
 // The output is not cleared before a frame: the bars and the screen's
 // backdrop (or the image that hides it) must write every pixel, whatever
 // the rounding of the letterbox, so nothing of an earlier frame remains.
-TEST_F(RenderFixture, EveryPixelIsDrawnEachFrameAtAnySize) {
+TEST_P(RenderFixture, EveryPixelIsDrawnEachFrameAtAnySize) {
     struct Case {
         int w, h;
         bool cover;
@@ -284,22 +204,7 @@ TEST_F(RenderFixture, EveryPixelIsDrawnEachFrameAtAnySize) {
     }
 }
 
-// A sprite of w × h pixels, 0xRRGGBBAA each, row by row from the top.
-engine::SpriteRef spriteOf(int w, int h, std::vector<std::uint32_t> rgba) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    auto pixels = std::make_shared<engine::SpritePixels>();
-    pixels->width = w;
-    pixels->height = h;
-    pixels->rgba = std::move(rgba);
-    sprite->pixels = pixels;
-    sprite->width = w;
-    sprite->height = h;
-    return sprite;
-}
-
-engine::SpriteRef solid(std::uint32_t rgba) { return spriteOf(2, 2, std::vector<std::uint32_t>(4, rgba)); }
-
-TEST_F(RenderFixture, ImageFollowsItsSpriteSizeAndPlaceFromFrameToFrame) {
+TEST_P(RenderFixture, ImageFollowsItsSpriteSizeAndPlaceFromFrameToFrame) {
     // Frames repeat so that each change is seen by a cached, already scaled
     // copy as well as by the first draw.
     auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
@@ -327,7 +232,7 @@ TEST_F(RenderFixture, ImageFollowsItsSpriteSizeAndPlaceFromFrameToFrame) {
     }
 }
 
-TEST_F(RenderFixture, TransparentSpritePixelsStayTransparentOnceScaled) {
+TEST_P(RenderFixture, TransparentSpritePixelsStayTransparentOnceScaled) {
     // Left column opaque red, right column fully transparent.
     auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
     img.setSprite(spriteOf(2, 1, {0xff0000ffu, 0xff000000u}));
@@ -338,7 +243,7 @@ TEST_F(RenderFixture, TransparentSpritePixelsStayTransparentOnceScaled) {
     }
 }
 
-TEST_F(RenderFixture, MirroredAndRotatedImagesShowTheirSprite) {
+TEST_P(RenderFixture, MirroredAndRotatedImagesShowTheirSprite) {
     // Red on the left, blue on the right.
     struct Case {
         Vec2 scale;
@@ -366,7 +271,7 @@ TEST_F(RenderFixture, MirroredAndRotatedImagesShowTheirSprite) {
     }
 }
 
-TEST_F(RenderFixture, FilledSpriteShowsOnlyItsPartOfTheWholePicture) {
+TEST_P(RenderFixture, FilledSpriteShowsOnlyItsPartOfTheWholePicture) {
     // Red left half, blue right half: a fill keeps the picture in place and cuts it.
     auto& img = image({400, 400}, {0, 0}, {1, 1, 1, 1});
     img.setSprite(spriteOf(4, 1, {0xff0000ffu, 0xff0000ffu, 0x0000ffffu, 0x0000ffffu}));
@@ -382,7 +287,7 @@ TEST_F(RenderFixture, FilledSpriteShowsOnlyItsPartOfTheWholePicture) {
     }
 }
 
-TEST_F(RenderFixture, OnlyAnOpaqueImageOverTheWholeScreenHidesWhatIsBelow) {
+TEST_P(RenderFixture, OnlyAnOpaqueImageOverTheWholeScreenHidesWhatIsBelow) {
     struct Case {
         const char* name;
         Color colour;
@@ -416,7 +321,7 @@ TEST_F(RenderFixture, OnlyAnOpaqueImageOverTheWholeScreenHidesWhatIsBelow) {
     }
 }
 
-TEST_F(RenderFixture, TextWhoseContentOrColourChangesIsRedrawn) {
+TEST_P(RenderFixture, TextWhoseContentOrColourChangesIsRedrawn) {
     GameObject& o = box({1000, 300}, {0, 0});
     auto& text = o.addComponent<engine::Text>();
     text.setFontSize(160);
@@ -442,70 +347,8 @@ TEST_F(RenderFixture, TextWhoseContentOrColourChangesIsRedrawn) {
     EXPECT_EQ(lit(), 0);
 }
 
-TEST(TextCache, KeepsTextsAcrossFramesWithinItsBound) {
-    ASSERT_EQ(TTF_Init(), 0);
-    {
-        engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-        engine::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
-        engine::TextCache cache(renderer.get(), engine::findFont());
-        auto get = [&](const std::string& s) { return cache.get(s, 12, 0, engine::TextAnchor::UpperLeft); };
-        auto first = get("7");
-        cache.endFrame();
-        EXPECT_EQ(get("7").texture, first.texture) << "a number that comes back is not rendered again";
-        // A damage popup's numbers, ten a frame, for many frames.
-        for (int frame = 0; frame < 200; ++frame) {
-            for (int i = 0; i < 10; ++i)
-                get(std::to_string(1000 + frame * 10 + i));
-            get("header"); // drawn every frame
-            cache.endFrame();
-            ASSERT_LE(cache.size(), 512u);
-        }
-        std::size_t size = cache.size();
-        get("header");
-        EXPECT_EQ(cache.size(), size) << "the text drawn every frame stays";
-        get("1000");
-        EXPECT_EQ(cache.size(), size + 1) << "the oldest went first";
-    }
-    TTF_Quit();
-}
-
-TEST(SpriteTextures, ScalesACopyOnlyForASizeDrawnAgainAndFreesItWhenUnused) {
-    engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    engine::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    engine::Engine engine({std::make_unique<engine::ManualClock>(), 50});
-    engine::installMedia(engine);
-    auto& sprites = engine::Sprites::of(engine);
-    engine::SpriteTextures textures(renderer.get());
-    auto sprite = solid(0xffffffffu);
-    auto natural = textures.get(sprite, sprites, {2, 2}).texture;
-    ASSERT_TRUE(natural);
-    EXPECT_TRUE(textures.opaque(sprite, sprites));
-
-    // A growing popup: a new size each frame, never worth a copy.
-    for (int size = 10; size < 20; ++size) {
-        EXPECT_EQ(textures.get(sprite, sprites, {size, size}).texture, natural);
-        textures.endFrame();
-    }
-    EXPECT_EQ(textures.copyCount(), 0u);
-
-    // A steady size gets its copy from the second frame on.
-    textures.get(sprite, sprites, {40, 30});
-    textures.endFrame();
-    SDL_Texture* copy = textures.get(sprite, sprites, {40, 30}).texture;
-    EXPECT_NE(copy, natural);
-    int w = 0, h = 0;
-    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 40);
-    EXPECT_EQ(h, 30);
-    EXPECT_EQ(textures.copyCount(), 1u);
-
-    for (int frame = 0; frame < 200; ++frame)
-        textures.endFrame();
-    EXPECT_EQ(textures.copyCount(), 0u);
-    sprite.reset();
-    textures.endFrame();
-    EXPECT_EQ(textures.spriteCount(), 0u) << "a sprite that is gone frees its texture";
-}
+INSTANTIATE_TEST_SUITE_P(Paths, RenderFixture,
+                         ::testing::Values(DrawPath::RendererCopies, DrawPath::DirectBlends), pathName);
 
 TEST(ImageGeometry, UprightQuadsBecomePixelRectsAndOthersStayTriangles) {
     using engine::PixelRect;

@@ -1,0 +1,118 @@
+#include "engine/desktop/SoftwareTarget.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/desktop/RenderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using namespace render_test;
+
+TEST(SoftwareTarget, BlendsOnlyIntoPixelsOfItsLayout) {
+    struct Case {
+        Uint32 format;
+        bool fits;
+    } cases[] = {
+        {SDL_PIXELFORMAT_ARGB8888, true},  {SDL_PIXELFORMAT_RGB888, true},  {SDL_PIXELFORMAT_ABGR8888, false},
+        {SDL_PIXELFORMAT_BGRA8888, false}, {SDL_PIXELFORMAT_RGB565, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(c.format));
+        engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, c.format));
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(engine::SoftwareTarget::fits(*surface), c.fits);
+    }
+}
+
+// What the renderer was asked to draw before lies beneath; the clip and
+// the surface's edges cut the picture.
+TEST(SoftwareTarget, BlendsAfterTheRenderersQueuedDrawsWithinTheClip) {
+    engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
+    engine::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    engine::SoftwareTarget target(renderer.get(), [&] { return surface.get(); });
+    SDL_SetRenderDrawColor(renderer.get(), 255, 0, 0, 255);
+    SDL_RenderFillRect(renderer.get(), nullptr);
+    // Half-alpha green, 4 × 4, reaching off the top left.
+    engine::PremultipliedPicture green{4, 4, std::vector<std::uint32_t>(16, 0x80008000u)};
+    EXPECT_TRUE(target.blend(green, -2, -2, SDL_Rect{0, 0, 1, 8}, 255));
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                      y * surface->pitch)[x] &
+               0xffffff;
+    };
+    EXPECT_EQ(at(0, 0), 0x7f8000u) << "green over the red filled before";
+    EXPECT_EQ(at(0, 1), 0x7f8000u);
+    EXPECT_EQ(at(1, 0), 0xff0000u) << "outside the clip";
+    EXPECT_EQ(at(0, 2), 0xff0000u) << "past the picture";
+}
+
+// Texts and sprite copies blended straight into the surface give the
+// frame the renderer's own copies give, to rounding: the renderer divides
+// by 256 where a blend rounds its division by 255.
+TEST(SoftwareTarget, DirectBlendsDrawTheFrameTheRendererDraws) {
+    auto sprite =
+        spriteOf(3, 2, {0xff0000ffu, 0x00ff0080u, 0x0000ffffu, 0xffffff00u, 0x808080ffu, 0x00000040u});
+    auto build = [&](Drawing& d) {
+        d.image({1080, 1920}, {0, 0}, {0.3f, 0.5f, 0.7f, 1}); // the field
+        d.image({300, 200}, {-300, 500}, {1, 1, 1, 1}).setSprite(sprite);
+        d.image({300, 200}, {100, 500}, {1, 0.6f, 0.2f, 0.8f}).setSprite(sprite); // tinted, see-through
+        auto& mirrored = d.image({300, 200}, {-300, 200}, {1, 1, 1, 1});
+        mirrored.setSprite(sprite);
+        mirrored.gameObject().setLocalScale({-1, 1, 1});
+        auto& filled = d.image({300, 200}, {100, 200}, {0.5f, 1, 1, 1});
+        filled.setSprite(sprite);
+        filled.setType(engine::ImageType::Filled);
+        filled.setFillMethod(engine::FillMethod::Horizontal);
+        filled.setFillAmount(0.6f);
+        GameObject& viewport = d.box({400, 300}, {0, -300});
+        viewport.addComponent<engine::ScrollRect>();
+        d.image({600, 600}, {0, 0}, {1, 1, 1, 1}, &viewport).setSprite(sprite);
+        struct Line {
+            const char* text;
+            Vec2 at;
+            Color colour;
+            float outline;
+        } lines[] = {{"12345", {0, -700}, {1, 1, 1, 1}, 8},
+                     {"残り1体", {0, 800}, {1, 0.9f, 0.2f, 1}, 0},
+                     {"67890", {0, -500}, {1, 1, 1, 0.5f}, 8},
+                     {"68", {200, 0}, {0.9f, 0.3f, 0.3f, 1}, 6}}; // half past the scroll list's right edge
+        for (const Line& l : lines) {
+            auto& t =
+                d.box({700, 160}, l.at, l.outline == 6 ? &viewport : nullptr).addComponent<engine::Text>();
+            t.setText(l.text);
+            t.setFontSize(110);
+            t.setAlignment(engine::TextAnchor::MiddleCenter);
+            t.setColor(l.colour);
+            if (l.outline > 0)
+                t.setOutline(l.outline);
+        }
+    };
+    Drawing copies, blends;
+    copies.open(270, 480, DrawPath::RendererCopies);
+    blends.open(270, 480, DrawPath::DirectBlends);
+    build(copies);
+    build(blends);
+    for (int frame = 0; frame < 3; ++frame) { // the first frame, then the steady copies
+        copies.draw();
+        blends.draw();
+        int worst = 0, differing = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x) {
+                Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+                Rgb a = copies.pixel(p), b = blends.pixel(p);
+                int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                worst = std::max(worst, d);
+                differing += d > 2;
+            }
+        EXPECT_LE(worst, 3) << "frame " << frame;
+        EXPECT_LT(differing, 270 * 480 / 100) << "frame " << frame;
+    }
+    copies.close();
+    blends.close();
+}
+
+} // namespace
