@@ -1,9 +1,11 @@
 #include "game/backup/CanvasRestore.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
 #include "game/backup/CloudPoll.h"
 #include "game/backup/FirebaseConnector.h"
+#include "game/battle/SceneLookup.h"
 
 #include <vector>
 
@@ -74,6 +76,12 @@ engine::Step CanvasRestore::DelayLogin(CloudTicketRef ticket) {
                     kCheckLooks);
     co_await check.answered();
     setButtons(canvasRestore, {BUTTON_OK}, true);
+    // Closed while the check was out: a confirmation now would restore a
+    // game whose only restart button is on the hidden screen.
+    if (!scene::deref(canvasRestore, "canvasRestore").activeInHierarchy()) {
+        engine::logInfo("the restore screen was closed during the backup check: its answer is dropped");
+        co_return;
+    }
     const FirebaseConnector& connector = CloudScreen::connector(firebaseConnector);
     if (check.outcome() != CloudOutcome::Success)
         setMessage(canvasRestore, kCheckFailed);

@@ -184,6 +184,24 @@ TEST_F(Restore, NoAndTheBackButtonBeforeARestoreOnlyClose) {
     EXPECT_FALSE(shown("CanvasTitle")) << "no restart";
 }
 
+// The player closed the screen while the check was out: no confirmation
+// opens over the game, since the restart button it leads to is hidden.
+TEST_F(Restore, ClosingTheScreenDuringTheCheckDropsItsAnswer) {
+    putRecord(signedUp, badrecords::sound());
+    const Snapshot before = snapshot();
+    fill("CanvasRestore", kEmail, kPassword);
+    ASSERT_TRUE(click("CanvasRestore/ButtonOK"));
+    seconds(0.5); // the sign-in's look; the check goes out
+    ASSERT_TRUE(click("CanvasRestore/ButtonCancel"));
+    seconds(1);
+    EXPECT_FALSE(shown("CanvasRestore"));
+    EXPECT_FALSE(shown("CanvasRestoreConfirm"));
+    EXPECT_EQ(snapshot(), before);
+    open("CanvasRestore");
+    check();
+    EXPECT_TRUE(shown("CanvasRestoreConfirm")) << "a later check asks again";
+}
+
 // The restart drops whatever the old scene still waits for: the decrement
 // that follows a restore comes to no connector and touches nothing.
 TEST_F(Restore, AnswersAfterTheRestartFindNoConnector) {
