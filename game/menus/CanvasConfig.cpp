@@ -18,8 +18,10 @@
 
 namespace {
 
-const engine::Setting kPolicyUrl{CanvasConfig::kPolicyUrlSetting, engine::SettingType::Text, "",
-                                 "the privacy-policy page of the settings (http or https)"};
+const engine::Setting kPolicySite{CanvasConfig::kPolicySiteSetting, engine::SettingType::Text,
+                                  "https://vantrek.example",
+                                  "the privacy policy's site (http or https); the settings open its "
+                                  "/policy/policy_vantrek.html"};
 
 // Shows a panel the settings open; one not in the scene is only logged.
 void open(const engine::Handle<engine::GameObject>& panel, std::string_view what) {
@@ -80,11 +82,14 @@ void CanvasConfig::ButtonRtn() {
 }
 
 void CanvasConfig::ButtonPolicy() {
-    std::string url = kPolicyUrl.text();
-    if (url.empty()) {
-        engine::logWarning("no privacy-policy address is set (" + std::string(kPolicyUrlSetting) + ")");
+    std::string site = kPolicySite.text();
+    while (site.ends_with('/'))
+        site.pop_back();
+    if (site.empty()) {
+        engine::logWarning("no privacy-policy site is set (" + std::string(kPolicySiteSetting) + ")");
         return;
     }
+    std::string url = site + std::string(kPolicyPath);
     auto* system = engine().service<engine::SystemService>();
     if (!system) {
         engine::logError("no system service: the privacy policy cannot be opened");

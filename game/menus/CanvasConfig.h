@@ -13,8 +13,10 @@ class GameManager;
 // at the first opening, so it sits on the hidden settings panel.
 class CanvasConfig final : public engine::Component {
 public:
-    // The setting that holds the privacy policy's web address.
-    static constexpr std::string_view kPolicyUrlSetting = "policy.url";
+    // The setting that holds the privacy policy's site; the page is the
+    // site's kPolicyPath.
+    static constexpr std::string_view kPolicySiteSetting = "policy.site";
+    static constexpr std::string_view kPolicyPath = "/policy/policy_vantrek.html";
 
     engine::Handle<GameManager> gameManager;
     engine::Handle<engine::GameObject> canvasConfig;

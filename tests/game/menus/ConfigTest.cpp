@@ -14,7 +14,9 @@ protected:
         system = std::make_shared<engine::ScriptedSystemService>("1.2.3");
         engine().provide<engine::SystemService>(system);
     }
-    ~Config() override { engine::settings().set(std::string(CanvasConfig::kPolicyUrlSetting), ""); }
+    ~Config() override {
+        engine::settings().set(std::string(CanvasConfig::kPolicySiteSetting), "https://vantrek.example");
+    }
     void open() {
         ASSERT_TRUE(click("PanelGame/ButtonConfig"));
         frames(1); // the start runs at the first opening
@@ -100,23 +102,25 @@ TEST_F(Config, ReturnCountsAndALaterOpeningKeepsWhatWasLeft) {
     EXPECT_EQ(store->getInt("ADMOB_ITSTL_CNT"), 2);
 }
 
-// Only web addresses go to the browser; anything else is refused and said.
-TEST_F(Config, PrivacyPolicyOpensTheWebAddressOfItsSetting) {
+// The page is the fixed path on the site of the setting; only web
+// addresses go to the browser, and anything else is refused and said.
+TEST_F(Config, PrivacyPolicyOpensItsPageOnTheSiteOfItsSetting) {
     struct Case {
-        const char* url;
+        const char* site;
         bool opened;
         const char* logged;
     };
     const Case cases[] = {
-        {"https://policy.test/policy/policy_vantrek.html", true, nullptr},
-        {"file:///etc/passwd", false, "not a web address"},
-        {"", false, "no privacy-policy address is set"},
+        {"https://policy.test", true, nullptr},
+        {"file:///etc", false, "not a web address"},
+        {"/", false, "no privacy-policy site is set"},
+        {"https://policy.test/", true, nullptr},
     };
     startLaterGame();
     open();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
-        engine::settings().set(std::string(CanvasConfig::kPolicyUrlSetting), c.url);
+        SCOPED_TRACE(c.site);
+        engine::settings().set(std::string(CanvasConfig::kPolicySiteSetting), c.site);
         std::size_t before = system->opened().size();
         ASSERT_TRUE(click("CanvasConfig/ImageFrame/ButtonPolicy"));
         EXPECT_EQ(system->opened().size(), before + (c.opened ? 1 : 0));
