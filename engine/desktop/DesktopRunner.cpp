@@ -176,10 +176,9 @@ void DesktopLoop::drawOnce() {
 
 // The window's own surface, where SDL's software renderer draws and where
 // texts and sprite copies are blended directly; none for an accelerated
-// renderer, or a surface whose pixels are laid out otherwise.
+// renderer.
 SoftwareTarget::Surface softwareTarget(SDL_Window* window, SDL_Renderer* renderer) {
-    SDL_Surface* surface = isSoftwareRenderer(renderer) ? SDL_GetWindowSurface(window) : nullptr;
-    if (!surface || !SoftwareTarget::fits(*surface))
+    if (!isSoftwareRenderer(renderer))
         return {};
     return [window] { return SDL_GetWindowSurface(window); };
 }

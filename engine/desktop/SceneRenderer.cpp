@@ -58,9 +58,7 @@ SDL_FRect placeText(const SDL_FRect& box, float w, float h, TextAnchor anchor) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font,
                              SoftwareTarget::Surface target)
-    : m_renderer(renderer),
-      m_target(target ? std::optional<SoftwareTarget>(std::in_place, renderer, std::move(target))
-                      : std::nullopt),
+    : m_renderer(renderer), m_target(SoftwareTarget::of(renderer, std::move(target))),
       m_text(renderer, std::move(font), m_target ? CopyKind::Premultiplied : CopyKind::Textures),
       m_spriteTextures(renderer, m_target ? CopyKind::Premultiplied : CopyKind::Textures) {}
 
@@ -256,8 +254,12 @@ bool SceneRenderer::drawUpright(const UprightImage& image, const SpriteRef& spri
         if (m_clip && !SDL_IntersectRect(&*m_clip, &part, &*clip))
             return true;
     }
-    if (texture.picture && m_target && m_target->blend(*texture.picture, whole.x, whole.y, clip, 255))
+    // Pictures are made only for the target, whose blend is the only right
+    // way to draw them: the texture is the sprite's own, not the way's.
+    if (texture.picture) {
+        m_target->blend(*texture.picture, whole.x, whole.y, clip, 255);
         return true;
+    }
     if (cut)
         SDL_RenderSetClipRect(m_renderer, &*clip);
     SDL_Texture* t = texture.texture;
@@ -349,7 +351,7 @@ void SceneRenderer::drawText(const Text& text) {
         placeText(box, static_cast<float>(entry.width), static_cast<float>(entry.height), text.alignment());
     SDL_FRect dst{lines.x + static_cast<float>(entry.left), lines.y + static_cast<float>(entry.top),
                   static_cast<float>(entry.textureWidth), static_cast<float>(entry.textureHeight)};
-    if (entry.picture && m_target) {
+    if (entry.picture) {
         // Whole pixels as the renderer's own copy takes them.
         m_target->blend(*entry.picture, static_cast<int>(dst.x), static_cast<int>(dst.y), m_clip,
                         toByte(colour.a));

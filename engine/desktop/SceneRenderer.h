@@ -37,7 +37,8 @@ class Text;
 class SceneRenderer final : public EngineSystem {
 public:
     // With a software renderer, `target` gives the surface it draws into,
-    // where texts are blitted directly (SoftwareTarget.h).
+    // where texts and sprite copies are blended directly when its pixels
+    // are laid out for that (SoftwareTarget.h).
     SceneRenderer(SDL_Renderer* renderer, std::optional<FontFace> font, SoftwareTarget::Surface target = {});
     ~SceneRenderer() override;
 

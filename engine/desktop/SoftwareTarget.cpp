@@ -7,6 +7,13 @@ namespace engine {
 SoftwareTarget::SoftwareTarget(SDL_Renderer* renderer, Surface surface)
     : m_renderer(renderer), m_surface(std::move(surface)) {}
 
+std::optional<SoftwareTarget> SoftwareTarget::of(SDL_Renderer* renderer, Surface surface) {
+    SDL_Surface* now = surface ? surface() : nullptr;
+    if (!now || !fits(*now))
+        return std::nullopt;
+    return SoftwareTarget(renderer, std::move(surface));
+}
+
 bool SoftwareTarget::fits(const SDL_Surface& surface) {
     const SDL_PixelFormat& f = *surface.format;
     return f.BytesPerPixel == 4 && f.Rmask == 0xff0000 && f.Gmask == 0xff00 && f.Bmask == 0xff;

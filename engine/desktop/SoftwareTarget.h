@@ -22,6 +22,9 @@ public:
     using Surface = std::function<SDL_Surface*()>;
 
     SoftwareTarget(SDL_Renderer* renderer, Surface surface);
+    // The target of the surface the function gives, when blend() can write
+    // into it; none otherwise, and the renderer's own copies draw all.
+    static std::optional<SoftwareTarget> of(SDL_Renderer* renderer, Surface surface);
 
     // Whether blend() can write into the surface: 32 bits a pixel, red,
     // green and blue in the low three bytes from the top.

@@ -41,9 +41,9 @@ inline std::string pathName(const ::testing::TestParamInfo<DrawPath>& info) { re
 // A scene drawn by the software renderer into a surface: no display needed.
 class Drawing {
 public:
-    void open(int w, int h, DrawPath path) {
+    void open(int w, int h, DrawPath path, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
         ASSERT_EQ(TTF_Init(), 0);
-        m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
         m_sdl.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
         ASSERT_TRUE(m_sdl);
         SDL_SetRenderDrawBlendMode(m_sdl.get(), SDL_BLENDMODE_BLEND);
@@ -85,10 +85,17 @@ public:
     Rgb at(Vec2 logical) const { return pixel(m_renderer->letterbox().toWindow(logical)); }
     Rgb pixel(Vec2 window) const {
         auto x = static_cast<int>(window.x), y = static_cast<int>(window.y);
-        auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-        std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff),
-                static_cast<int>(v & 0xff)};
+        const SDL_PixelFormat* format = m_surface->format;
+        auto* at = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch +
+                   x * format->BytesPerPixel;
+        std::uint32_t v = 0;
+        if (format->BytesPerPixel == 2)
+            v = *reinterpret_cast<const std::uint16_t*>(at);
+        else
+            v = *reinterpret_cast<const std::uint32_t*>(at);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(v, format, &r, &g, &b);
+        return {r, g, b};
     }
 
     engine::sdl::Surface m_surface;

@@ -50,69 +50,108 @@ TEST(SoftwareTarget, BlendsAfterTheRenderersQueuedDrawsWithinTheClip) {
     EXPECT_EQ(at(0, 2), 0xff0000u) << "past the picture";
 }
 
+// Sprites tinted, see-through, mirrored, filled and clipped by a scroll
+// list, and texts with and without rims, faded and clipped.
+void mixedScene(Drawing& d, const engine::SpriteRef& sprite) {
+    d.image({1080, 1920}, {0, 0}, {0.3f, 0.5f, 0.7f, 1}); // the field
+    d.image({300, 200}, {-300, 500}, {1, 1, 1, 1}).setSprite(sprite);
+    d.image({300, 200}, {100, 500}, {1, 0.6f, 0.2f, 0.8f}).setSprite(sprite); // tinted, see-through
+    auto& mirrored = d.image({300, 200}, {-300, 200}, {1, 1, 1, 1});
+    mirrored.setSprite(sprite);
+    mirrored.gameObject().setLocalScale({-1, 1, 1});
+    auto& filled = d.image({300, 200}, {100, 200}, {0.5f, 1, 1, 1});
+    filled.setSprite(sprite);
+    filled.setType(engine::ImageType::Filled);
+    filled.setFillMethod(engine::FillMethod::Horizontal);
+    filled.setFillAmount(0.6f);
+    GameObject& viewport = d.box({400, 300}, {0, -300});
+    viewport.addComponent<engine::ScrollRect>();
+    d.image({600, 600}, {0, 0}, {1, 1, 1, 1}, &viewport).setSprite(sprite);
+    struct Line {
+        const char* text;
+        Vec2 at;
+        Color colour;
+        float outline;
+    } lines[] = {{"12345", {0, -700}, {1, 1, 1, 1}, 8},
+                 {"残り1体", {0, 800}, {1, 0.9f, 0.2f, 1}, 0},
+                 {"67890", {0, -500}, {1, 1, 1, 0.5f}, 8},
+                 {"68", {200, 0}, {0.9f, 0.3f, 0.3f, 1}, 6}}; // half past the scroll list's right edge
+    for (const Line& l : lines) {
+        auto& t = d.box({700, 160}, l.at, l.outline == 6 ? &viewport : nullptr).addComponent<engine::Text>();
+        t.setText(l.text);
+        t.setFontSize(110);
+        t.setAlignment(engine::TextAnchor::MiddleCenter);
+        t.setColor(l.colour);
+        if (l.outline > 0)
+            t.setOutline(l.outline);
+    }
+}
+
+engine::SpriteRef mixedSprite() {
+    return spriteOf(3, 2, {0xff0000ffu, 0x00ff0080u, 0x0000ffffu, 0xffffff00u, 0x808080ffu, 0x00000040u});
+}
+
+// How far apart two drawings' frames of 270 × 480 are: the largest
+// difference of a channel, and how many pixels differ by more than 2.
+struct Difference {
+    int worst = 0;
+    int differing = 0;
+};
+
+Difference difference(const Drawing& a, const Drawing& b) {
+    Difference out;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 270; ++x) {
+            Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+            Rgb pa = a.pixel(p), pb = b.pixel(p);
+            int d = std::max({std::abs(pa.r - pb.r), std::abs(pa.g - pb.g), std::abs(pa.b - pb.b)});
+            out.worst = std::max(out.worst, d);
+            out.differing += d > 2;
+        }
+    return out;
+}
+
 // Texts and sprite copies blended straight into the surface give the
 // frame the renderer's own copies give, to rounding: the renderer divides
 // by 256 where a blend rounds its division by 255.
 TEST(SoftwareTarget, DirectBlendsDrawTheFrameTheRendererDraws) {
-    auto sprite =
-        spriteOf(3, 2, {0xff0000ffu, 0x00ff0080u, 0x0000ffffu, 0xffffff00u, 0x808080ffu, 0x00000040u});
-    auto build = [&](Drawing& d) {
-        d.image({1080, 1920}, {0, 0}, {0.3f, 0.5f, 0.7f, 1}); // the field
-        d.image({300, 200}, {-300, 500}, {1, 1, 1, 1}).setSprite(sprite);
-        d.image({300, 200}, {100, 500}, {1, 0.6f, 0.2f, 0.8f}).setSprite(sprite); // tinted, see-through
-        auto& mirrored = d.image({300, 200}, {-300, 200}, {1, 1, 1, 1});
-        mirrored.setSprite(sprite);
-        mirrored.gameObject().setLocalScale({-1, 1, 1});
-        auto& filled = d.image({300, 200}, {100, 200}, {0.5f, 1, 1, 1});
-        filled.setSprite(sprite);
-        filled.setType(engine::ImageType::Filled);
-        filled.setFillMethod(engine::FillMethod::Horizontal);
-        filled.setFillAmount(0.6f);
-        GameObject& viewport = d.box({400, 300}, {0, -300});
-        viewport.addComponent<engine::ScrollRect>();
-        d.image({600, 600}, {0, 0}, {1, 1, 1, 1}, &viewport).setSprite(sprite);
-        struct Line {
-            const char* text;
-            Vec2 at;
-            Color colour;
-            float outline;
-        } lines[] = {{"12345", {0, -700}, {1, 1, 1, 1}, 8},
-                     {"残り1体", {0, 800}, {1, 0.9f, 0.2f, 1}, 0},
-                     {"67890", {0, -500}, {1, 1, 1, 0.5f}, 8},
-                     {"68", {200, 0}, {0.9f, 0.3f, 0.3f, 1}, 6}}; // half past the scroll list's right edge
-        for (const Line& l : lines) {
-            auto& t =
-                d.box({700, 160}, l.at, l.outline == 6 ? &viewport : nullptr).addComponent<engine::Text>();
-            t.setText(l.text);
-            t.setFontSize(110);
-            t.setAlignment(engine::TextAnchor::MiddleCenter);
-            t.setColor(l.colour);
-            if (l.outline > 0)
-                t.setOutline(l.outline);
-        }
-    };
+    auto sprite = mixedSprite();
     Drawing copies, blends;
     copies.open(270, 480, DrawPath::RendererCopies);
     blends.open(270, 480, DrawPath::DirectBlends);
-    build(copies);
-    build(blends);
+    mixedScene(copies, sprite);
+    mixedScene(blends, sprite);
     for (int frame = 0; frame < 3; ++frame) { // the first frame, then the steady copies
         copies.draw();
         blends.draw();
-        int worst = 0, differing = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 270; ++x) {
-                Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-                Rgb a = copies.pixel(p), b = blends.pixel(p);
-                int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                worst = std::max(worst, d);
-                differing += d > 2;
-            }
-        EXPECT_LE(worst, 3) << "frame " << frame;
-        EXPECT_LT(differing, 270 * 480 / 100) << "frame " << frame;
+        Difference d = difference(copies, blends);
+        EXPECT_LE(d.worst, 3) << "frame " << frame;
+        EXPECT_LT(d.differing, 270 * 480 / 100) << "frame " << frame;
     }
     copies.close();
     blends.close();
+}
+
+// A window surface whose pixels are laid out otherwise (another order of
+// channels, 16 bits a pixel) is drawn by the renderer's own copies alone:
+// no text or sprite copy is lost for want of a surface to blend it into.
+TEST(SoftwareTarget, ASurfaceOfAnotherLayoutIsDrawnByTheRenderersCopies) {
+    auto sprite = mixedSprite();
+    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB565}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Drawing copies, offered;
+        copies.open(270, 480, DrawPath::RendererCopies, format);
+        offered.open(270, 480, DrawPath::DirectBlends, format);
+        mixedScene(copies, sprite);
+        mixedScene(offered, sprite);
+        for (int frame = 0; frame < 2; ++frame) {
+            copies.draw();
+            offered.draw();
+            EXPECT_EQ(difference(copies, offered).worst, 0) << "frame " << frame;
+        }
+        copies.close();
+        offered.close();
+    }
 }
 
 } // namespace
