@@ -2,8 +2,12 @@
 
 // The row loops are compiled for the vector units of newer processors too,
 // and the loader picks the widest the machine has; each handles 8 to 16
-// pixels a step where the plain build handles 4.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+// pixels a step where the plain build handles 4. The loader's pick is a
+// glibc ifunc, and only GCC (11 on, for these level names) makes one
+// callable from other files: clang 14 builds the first clone alone, for
+// every machine, or none that links. Other builds take the plain loop.
+#if defined(__x86_64__) && defined(__GLIBC__) && defined(__GNUC__) && !defined(__clang__) &&                 \
+    __GNUC__ >= 11 && !defined(__SANITIZE_ADDRESS__)
 #define VANTREK_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define VANTREK_VECTOR_CLONES
