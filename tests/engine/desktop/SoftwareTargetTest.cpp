@@ -50,6 +50,44 @@ TEST(SoftwareTarget, BlendsAfterTheRenderersQueuedDrawsWithinTheClip) {
     EXPECT_EQ(at(0, 2), 0xff0000u) << "past the picture";
 }
 
+// A window's surface is made anew when the window is resized (SDL's dummy
+// video driver has one too): blends go into the one the renderer draws
+// into now, never a freed or stale one.
+TEST(SoftwareTarget, BlendsIntoTheWindowsSurfaceOfEachSize) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        engine::sdl::Window window(SDL_CreateWindow("", 0, 0, 40, 30, SDL_WINDOW_RESIZABLE));
+        ASSERT_TRUE(window) << SDL_GetError();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        engine::sdl::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_Window* w = window.get();
+        auto target = engine::SoftwareTarget::of(renderer.get(), [w] { return SDL_GetWindowSurface(w); });
+        ASSERT_TRUE(target) << "the dummy window's surface is XRGB8888";
+        engine::PremultipliedPicture green{1, 1, {0xff00ff00u}, true};
+        for (auto [width, height] : {std::pair{40, 30}, std::pair{120, 90}, std::pair{20, 10}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            SDL_SetWindowSize(w, width, height);
+            SDL_PumpEvents();
+            SDL_SetRenderDrawColor(renderer.get(), 255, 0, 0, 255);
+            SDL_RenderFillRect(renderer.get(), nullptr);
+            // The bottom right pixel lies outside a surface of another size.
+            EXPECT_TRUE(target->blend(green, width - 1, height - 1, std::nullopt, 255));
+            SDL_Surface* surface = SDL_GetWindowSurface(w);
+            ASSERT_EQ(surface->w, width);
+            auto at = [&](int x, int y) {
+                return reinterpret_cast<const std::uint32_t*>(
+                           static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch)[x] &
+                       0xffffff;
+            };
+            EXPECT_EQ(at(width - 1, height - 1), 0x00ff00u);
+            EXPECT_EQ(at(0, 0), 0xff0000u) << "the renderer's fill, in the same surface";
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // Sprites tinted, see-through, mirrored, filled and clipped by a scroll
 // list, and texts with and without rims, faded and clipped.
 void mixedScene(Drawing& d, const engine::SpriteRef& sprite) {
