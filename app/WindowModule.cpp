@@ -2,28 +2,21 @@
 
 #include "engine/desktop/DesktopModule.h"
 
-#ifndef VANTREK_DESKTOP_MODULE
-#define VANTREK_DESKTOP_MODULE "vantrek-desktop.so"
-#endif
-
 namespace app {
+
+// The build id of the module built with this executable (written by the build).
+extern const char kDesktopModuleBuildId[];
 
 engine::Status WindowModule::load(WindowModule& out) {
     engine::SharedModule module;
-    if (auto s = engine::SharedModule::open(VANTREK_DESKTOP_MODULE, module); !s)
+    if (auto s = engine::SharedModule::open(VANTREK_DESKTOP_MODULE, kDesktopModuleBuildId, module); !s)
         return s;
     using Entry = const engine::DesktopModule* (*)();
     auto entry = reinterpret_cast<Entry>(module.symbol(engine::kDesktopModuleEntry));
-    const engine::DesktopModule* table = entry ? entry() : nullptr;
-    if (!table)
-        return engine::Status::failure(module.file().string() +
-                                       " is not vantrek's window module (it has no " +
-                                       engine::kDesktopModuleEntry + ")");
-    if (table->version != engine::kDesktopModuleVersion || table->configSize != sizeof(engine::DesktopConfig))
-        return engine::Status::failure(module.file().string() +
-                                       " comes from another build of vantrek; build both again");
+    if (!entry)
+        return engine::Status::failure(module.file().string() + " has no " + engine::kDesktopModuleEntry);
     out.m_module = std::move(module);
-    out.m_entry = table;
+    out.m_entry = entry();
     return engine::Status::success();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/SharedModule.h"
 
+#include "engine/core/BuildId.h"
+
 #include <dlfcn.h>
 
 namespace engine {
@@ -12,7 +14,7 @@ std::filesystem::path SharedModule::executableFolder() {
     return ec ? std::filesystem::path() : self.parent_path();
 }
 
-Status SharedModule::open(std::string_view fileName, SharedModule& out) {
+Status SharedModule::open(std::string_view fileName, std::string_view buildId, SharedModule& out) {
     if (fileName.empty() || fileName.find('/') != std::string_view::npos || fileName == "." ||
         fileName == "..")
         return Status::failure("\"" + std::string(fileName) + "\" is not a bare file name of a module");
@@ -20,6 +22,11 @@ Status SharedModule::open(std::string_view fileName, SharedModule& out) {
     if (folder.empty())
         return Status::failure("cannot tell where the executable is (/proc/self/exe is unreadable)");
     std::filesystem::path file = folder / fileName;
+    std::string id;
+    if (auto s = readBuildId(file, id); !s)
+        return s;
+    if (id != buildId)
+        return Status::failure(file.string() + " comes from another build than this program");
     // RTLD_NOW: every symbol bound here; RTLD_NODELETE: see the class comment.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {

@@ -16,9 +16,12 @@ namespace engine {
 class SharedModule {
 public:
     // Loads `fileName` (a bare name, no folders) from beside the executable
-    // and binds all its symbols at once, so a symbol it lacks fails here,
-    // with the loader's reason, and never later mid-run.
-    static Status open(std::string_view fileName, SharedModule& out);
+    // when its build id is `buildId`, and binds all its symbols at once, so
+    // a symbol it lacks fails here, with the loader's reason, and never
+    // later mid-run. The id is checked before the loader runs any of the
+    // module's code: a module built against other headers than the caller's
+    // would misread every object they share.
+    static Status open(std::string_view fileName, std::string_view buildId, SharedModule& out);
     // The folder the running executable's file is in.
     static std::filesystem::path executableFolder();
 

@@ -3,8 +3,6 @@
 #include "engine/desktop/DesktopSystem.h"
 
 extern "C" const engine::DesktopModule* vantrek_desktop_module() {
-    static constexpr engine::DesktopModule module{engine::kDesktopModuleVersion,
-                                                  sizeof(engine::DesktopConfig), &engine::runDesktop,
-                                                  &engine::showErrorBox};
+    static constexpr engine::DesktopModule module{&engine::runDesktop, &engine::showErrorBox};
     return &module;
 }

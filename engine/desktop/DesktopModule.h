@@ -2,7 +2,6 @@
 
 #include "engine/desktop/DesktopRunner.h"
 
-#include <cstddef>
 #include <string_view>
 
 namespace engine {
@@ -11,15 +10,13 @@ namespace engine {
 // C symbol. The module holds this folder's code and SDL, and nothing of the
 // rest of the engine: it runs on the executable's own engine, so there is
 // one of every singleton (the log, the settings, the preference store).
+// Only the module built with the executable is loaded (SharedModule.h), so
+// both agree on this table and on every engine type it reaches.
 struct DesktopModule {
-    // A module of another build whose table or config differs is refused.
-    int version;
-    std::size_t configSize;
     int (*runDesktop)(DesktopConfig config);
     void (*showErrorBox)(std::string_view title, std::string_view message);
 };
 
-inline constexpr int kDesktopModuleVersion = 1;
 inline constexpr const char* kDesktopModuleEntry = "vantrek_desktop_module";
 
 } // namespace engine

@@ -59,9 +59,11 @@ TEST(WindowModule, WindowedRunWithoutAUsableModuleSaysWhyAndHeadlessRunsNeedNone
         const char* says;
     };
     const Case cases[] = {
-        {"missing", std::nullopt, "cannot open shared object file"},
-        {"not a shared object", fs::path(binary()).parent_path() / "CTestTestfile.cmake", "cannot load"},
-        {"of a later build", fs::path(LATER_WINDOW_MODULE), "comes from another build of vantrek"},
+        {"missing", std::nullopt, "No such file or directory"},
+        {"not a shared object", fs::path(binary()).parent_path() / "CTestTestfile.cmake",
+         "is not a program or shared object of this machine"},
+        {"of another build", fs::path(OTHER_BUILD_WINDOW_MODULE),
+         "comes from another build than this program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +75,7 @@ TEST(WindowModule, WindowedRunWithoutAUsableModuleSaysWhyAndHeadlessRunsNeedNone
         EXPECT_NE(r.out.find("vantrek: no window can be opened: "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(module.string()), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("the other build's"), std::string::npos) << r.out;
         RunResult headless = runBinary(scratch, copy.string(), Mode::Headless, "--seconds 1");
         EXPECT_EQ(headless.exitCode, 0);
         EXPECT_NE(headless.out.find("ran 60 frames"), std::string::npos) << headless.out;
