@@ -1,11 +1,11 @@
 #include "app/Startup.h"
 
-#include "app/WindowModule.h"
 #include "content/GameScene.h"
 #include "content/placeholder/PlaceholderSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingRegistry.h"
+#include "engine/desktop/ErrorBox.h"
 #include "engine/headless/AdCommands.h"
 #include "engine/headless/PrefCommands.h"
 #include "engine/headless/ScriptRunner.h"
@@ -29,10 +29,10 @@ const engine::Setting kHttpTimeout{"http.timeout_seconds", engine::SettingType::
                                    "seconds an HTTP request may take"};
 } // namespace
 
-void tellPlayer(const std::string& message, const Options& options, const WindowModule* window) {
+void tellPlayer(const std::string& message, const Options& options) {
     std::fprintf(stderr, "vantrek: %s\n", message.c_str());
-    if (window && !options.unattended())
-        window->showErrorBox("vantrek", message);
+    if (!options.headless && !options.unattended())
+        engine::showErrorBox("vantrek", message);
 }
 
 double fixedTickRate() { return kFixedTickRate.number(); }
@@ -108,12 +108,12 @@ int runHeadless(const Options& options) {
     return saveAtQuit(0, options);
 }
 
-int saveAtQuit(int status, const Options& options, const WindowModule* window) {
+int saveAtQuit(int status, const Options& options) {
     engine::PrefStore* store = engine::prefs();
     if (!store)
         return status;
     if (auto s = store->flush(); !s) {
-        tellPlayer("progress could not be saved: " + s.reason, options, window);
+        tellPlayer("progress could not be saved: " + s.reason, options);
         return status != 0 ? status : 1;
     }
     return status;

@@ -9,8 +9,6 @@ class ScriptRunner;
 
 namespace app {
 
-class WindowModule;
-
 // Settings, data folder and log, shared by both ways of running.
 engine::Status prepare(const Options& options);
 double fixedTickRate();
@@ -21,10 +19,10 @@ void installServices(engine::Engine& engine);
 void addScriptCommands(engine::ScriptRunner& runner);
 int runHeadless(const Options& options);
 // A failure the player must read, on standard error, and in a dialog too
-// for a player at the window (given its module) who may see no terminal.
-void tellPlayer(const std::string& message, const Options& options, const WindowModule* window = nullptr);
+// for a player at the window who may see no terminal.
+void tellPlayer(const std::string& message, const Options& options);
 // Quitting flushes the store, as on any quit. A flush that fails is told
 // (tellPlayer) and turns the exit status into a failure.
-int saveAtQuit(int status, const Options& options, const WindowModule* window = nullptr);
+int saveAtQuit(int status, const Options& options);
 
 } // namespace app

@@ -22,8 +22,4 @@ engine::Status WindowModule::load(WindowModule& out) {
 
 int WindowModule::run(engine::DesktopConfig config) const { return m_entry->runDesktop(std::move(config)); }
 
-void WindowModule::showErrorBox(std::string_view title, std::string_view message) const {
-    m_entry->showErrorBox(title, message);
-}
-
 } // namespace app

@@ -3,8 +3,6 @@
 #include "engine/core/SharedModule.h"
 #include "engine/desktop/DesktopRunner.h"
 
-#include <string_view>
-
 namespace engine {
 struct DesktopModule;
 } // namespace engine
@@ -20,7 +18,6 @@ public:
     [[nodiscard]] static engine::Status load(WindowModule& out);
 
     int run(engine::DesktopConfig config) const;
-    void showErrorBox(std::string_view title, std::string_view message) const;
 
 private:
     engine::SharedModule m_module;

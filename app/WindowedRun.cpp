@@ -10,8 +10,6 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/media/AudioClip.h"
 
-#include <cstdio>
-
 namespace app {
 
 namespace {
@@ -40,18 +38,18 @@ int runGame(const Options& options, const WindowModule& window) {
 } // namespace
 
 int runWindowed(const Options& options) {
-    // The module first: without it there is no window, and no dialog to say so in.
+    // The module before the saved game: a run that cannot open a window
+    // leaves the data folder as it was.
     WindowModule window;
     if (auto s = WindowModule::load(window); !s) {
-        std::fprintf(stderr, "vantrek: no window can be opened: %s (vantrek --headless needs no window)\n",
-                     s.reason.c_str());
+        tellPlayer("no window can be opened: " + s.reason + " (vantrek --headless needs no window)", options);
         return 1;
     }
     if (auto s = prepare(options); !s) {
-        tellPlayer(s.reason, options, &window);
+        tellPlayer(s.reason, options);
         return 1;
     }
-    return saveAtQuit(runGame(options, window), options, &window);
+    return saveAtQuit(runGame(options, window), options);
 }
 
 } // namespace app

@@ -2,8 +2,6 @@
 
 #include "engine/desktop/DesktopRunner.h"
 
-#include <string_view>
-
 namespace engine {
 
 // What the window's module gives the executable that loads it, through one
@@ -14,7 +12,6 @@ namespace engine {
 // both agree on this table and on every engine type it reaches.
 struct DesktopModule {
     int (*runDesktop)(DesktopConfig config);
-    void (*showErrorBox)(std::string_view title, std::string_view message);
 };
 
 inline constexpr const char* kDesktopModuleEntry = "vantrek_desktop_module";

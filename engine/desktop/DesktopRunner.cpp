@@ -6,7 +6,7 @@
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopServices.h"
 #include "engine/desktop/DesktopSettings.h"
-#include "engine/desktop/DesktopSystem.h"
+#include "engine/desktop/ErrorBox.h"
 #include "engine/desktop/RendererChoice.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/SdlAudioBackend.h"

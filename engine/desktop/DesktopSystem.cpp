@@ -12,11 +12,6 @@ namespace engine {
 
 std::string applicationVersion() { return VANTREK_VERSION; }
 
-void showErrorBox(std::string_view title, std::string_view message) {
-    std::string t(title), m(message);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), nullptr);
-}
-
 Status openUrl(std::string_view url) {
     if (Status s = checkWebAddress(url); !s)
         return s;

@@ -45,7 +45,8 @@ TEST(WindowModule, DefinesNoneOfTheEnginesSingletons) {
 }
 
 // A copy of the binary beside no module, or beside one it cannot use:
-// headless runs go on, windowed runs stop with the reason.
+// headless runs go on, windowed runs stop with the reason and leave the
+// saved game as it was.
 TEST(WindowModule, WindowedRunWithoutAUsableModuleSaysWhyAndHeadlessRunsNeedNone) {
     ASSERT_BINARY_BUILT();
     Scratch scratch;
@@ -70,15 +71,19 @@ TEST(WindowModule, WindowedRunWithoutAUsableModuleSaysWhyAndHeadlessRunsNeedNone
         fs::remove(module);
         if (c.moduleFrom)
             fs::copy_file(*c.moduleFrom, module);
+        RunResult headless = runBinary(scratch, copy.string(), Mode::Headless, "--seconds 1");
+        EXPECT_EQ(headless.exitCode, 0);
+        EXPECT_NE(headless.out.find("ran 60 frames"), std::string::npos) << headless.out;
+        const fs::path store = scratch.dir() / "data" / "prefs.sqlite3";
+        const std::string saved = fileText(store);
+        ASSERT_FALSE(saved.empty());
         RunResult r = runBinary(scratch, copy.string(), Mode::Windowed, "--seconds 1", Stderr::Joined);
+        EXPECT_EQ(fileText(store), saved);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.out.find("vantrek: no window can be opened: "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(module.string()), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("the other build's"), std::string::npos) << r.out;
-        RunResult headless = runBinary(scratch, copy.string(), Mode::Headless, "--seconds 1");
-        EXPECT_EQ(headless.exitCode, 0);
-        EXPECT_NE(headless.out.find("ran 60 frames"), std::string::npos) << headless.out;
     }
 }
 

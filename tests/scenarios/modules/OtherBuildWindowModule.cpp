@@ -10,7 +10,6 @@ int runDesktop(engine::DesktopConfig) {
     std::fputs("the other build's window ran\n", stderr);
     return 0;
 }
-void showErrorBox(std::string_view, std::string_view) { std::fputs("the other build's box ran\n", stderr); }
 [[maybe_unused]] const bool loaded = [] {
     std::fputs("the other build's module was loaded\n", stderr);
     return true;
@@ -18,6 +17,6 @@ void showErrorBox(std::string_view, std::string_view) { std::fputs("the other bu
 } // namespace
 
 extern "C" const engine::DesktopModule* vantrek_desktop_module() {
-    static constexpr engine::DesktopModule module{&runDesktop, &showErrorBox};
+    static constexpr engine::DesktopModule module{&runDesktop};
     return &module;
 }
