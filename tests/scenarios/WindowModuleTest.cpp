@@ -27,6 +27,27 @@ TEST(WindowModule, WindowedRunDrawsOnTheExecutablesEngine) {
     EXPECT_NE(log.find("Drawing with SDL's software renderer.\n"), std::string::npos) << log;
 }
 
+// The module is found beside the executable's own file, not beside a link
+// to it nor in the working folder (the tests run in another): the pair
+// runs from wherever it is copied, and through a link from anywhere.
+TEST(WindowModule, IsFoundBesideTheExecutablesFileWhereverItIsStartedFrom) {
+    ASSERT_BINARY_BUILT();
+    Scratch scratch;
+    fs::create_directories(scratch.dir() / "link");
+    fs::create_symlink(binary(), scratch.dir() / "link" / "vantrek");
+    fs::create_directories(scratch.dir() / "copy");
+    fs::copy_file(binary(), scratch.dir() / "copy" / "vantrek");
+    fs::copy_file(windowModule(), scratch.dir() / "copy" / VANTREK_DESKTOP_MODULE);
+    for (std::string way : {"link", "copy"}) {
+        SCOPED_TRACE(way);
+        RunResult r = runBinary(scratch, (scratch.dir() / way / "vantrek").string(), Mode::Windowed,
+                                "--seconds 0.1", Stderr::Joined, "data-" + way);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        std::string log = fileText(scratch.dir() / ("data-" + way) / "vantrek.log");
+        EXPECT_NE(log.find("First frame on screen"), std::string::npos) << log;
+    }
+}
+
 // The engine's state lives in the executable alone.
 TEST(WindowModule, DefinesNoneOfTheEnginesSingletons) {
     ASSERT_BINARY_BUILT();
