@@ -30,9 +30,7 @@ long httpTimeoutMs(double seconds) {
 }
 
 CurlHttpClient::CurlHttpClient(MainLoopQueue& queue, double timeoutSeconds)
-    : m_queue(queue), m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {
-    ensureCurlGlobal();
-}
+    : m_queue(queue), m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {}
 
 std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url) {
     auto request = std::make_shared<HttpRequest>();
@@ -55,7 +53,8 @@ void CurlHttpClient::run(std::string url, std::shared_ptr<HttpRequest> request, 
     HttpResult result = fetch(url);
     if (m_workers.stopping())
         return;
-    completion.post([request, result = std::move(result)]() mutable { request->complete(std::move(result)); });
+    completion.post(
+        [request, result = std::move(result)]() mutable { request->complete(std::move(result)); });
 }
 
 HttpResult CurlHttpClient::fetch(const std::string& url) {

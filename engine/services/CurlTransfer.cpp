@@ -1,6 +1,6 @@
 #include "engine/services/CurlTransfer.h"
 
-#include <curl/curl.h>
+#include "engine/services/CurlLibrary.h"
 
 #include <cctype>
 #include <memory>
@@ -25,59 +25,49 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
 int abortWhenAsked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
-
-struct HeaderList {
-    curl_slist* list = nullptr;
-    ~HeaderList() { curl_slist_free_all(list); }
-};
 } // namespace
 
-void ensureCurlGlobal() {
-    struct CurlGlobal {
-        CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-        ~CurlGlobal() { curl_global_cleanup(); }
-    };
-    static CurlGlobal global;
-}
-
 CurlAnswer performCurl(const CurlRequest& request, const std::atomic<bool>& abort) {
-    ensureCurlGlobal();
     CurlAnswer answer;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlLibrary* api = CurlLibrary::get(answer.error);
+    if (!api)
+        return answer;
+    std::unique_ptr<CURL, decltype(api->easy_cleanup)> curl(api->easy_init(), api->easy_cleanup);
     if (!curl) {
         answer.error = "cannot start a transfer";
         return answer;
     }
     char errorText[CURL_ERROR_SIZE] = {};
     Sink sink{answer.body, request.maxAnswerBytes};
-    HeaderList headers;
+    std::unique_ptr<curl_slist, decltype(api->slist_free_all)> headers(nullptr, api->slist_free_all);
     for (const std::string& h : request.headers)
-        headers.list = curl_slist_append(headers.list, h.c_str());
+        headers.reset(api->slist_append(headers.release(), h.c_str()));
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, abortWhenAsked);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &abort);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.list);
+    auto set = api->easy_setopt;
+    set(c, CURLOPT_URL, request.url.c_str());
+    set(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(c, CURLOPT_FOLLOWLOCATION, 0L);
+    set(c, CURLOPT_NOSIGNAL, 1L);
+    set(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+    set(c, CURLOPT_WRITEFUNCTION, appendBody);
+    set(c, CURLOPT_WRITEDATA, &sink);
+    set(c, CURLOPT_ERRORBUFFER, errorText);
+    set(c, CURLOPT_NOPROGRESS, 0L);
+    set(c, CURLOPT_XFERINFOFUNCTION, abortWhenAsked);
+    set(c, CURLOPT_XFERINFODATA, &abort);
+    set(c, CURLOPT_HTTPHEADER, headers.get());
     if (request.method != "GET") {
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        set(c, CURLOPT_POSTFIELDS, request.body.data());
+        set(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
-    CURLcode code = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
+    CURLcode code = api->easy_perform(c);
+    api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
     if (code == CURLE_WRITE_ERROR) {
         answer.error = "the answer is larger than " + std::to_string(request.maxAnswerBytes) + " bytes";
         answer.body.clear();
     } else if (code != CURLE_OK) {
-        answer.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        answer.error = errorText[0] ? errorText : api->easy_strerror(code);
     } else {
         answer.arrived = true;
     }

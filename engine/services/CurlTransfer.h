@@ -26,10 +26,10 @@ struct CurlAnswer {
     std::string error; // why none arrived
 };
 
-// Runs the exchange on the calling thread; `abort` turning true ends it early.
+// Runs the exchange on the calling thread; `abort` turning true ends it
+// early. The first exchange of the process loads libcurl (CurlLibrary.h);
+// without it, every answer says why none arrived.
 CurlAnswer performCurl(const CurlRequest& request, const std::atomic<bool>& abort);
-// libcurl's process-wide set-up, done once before the first handle.
-void ensureCurlGlobal();
 
 // The host part of scheme://[user@]host[:port]/…, lower-cased, brackets kept
 // for IPv6.

@@ -53,9 +53,7 @@ std::string withoutTrailingSlash(std::string url) {
 
 RestCloudService::RestCloudService(MainLoopQueue& queue, std::string baseUrl, double timeoutSeconds)
     : m_queue(queue), m_base(withoutTrailingSlash(std::move(baseUrl))),
-      m_addressProblem(httpAddressProblem(m_base)), m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {
-    ensureCurlGlobal();
-}
+      m_addressProblem(httpAddressProblem(m_base)), m_timeoutMs(httpTimeoutMs(timeoutSeconds)) {}
 
 void RestCloudService::failSoon(CloudResult result, Handle<Object> target, CloudCallback done) {
     PendingPost pending = m_queue.expect();

@@ -1,10 +1,10 @@
 #include "engine/services/cloud/Mailer.h"
 
 #include "engine/services/CurlHttpClient.h"
+#include "engine/services/CurlLibrary.h"
 #include "engine/services/CurlTransfer.h"
 #include "engine/services/cloud/CloudSecrets.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -71,38 +71,41 @@ CloudReply<std::string> Mailer::send(const Mail& mail) const {
 }
 
 CloudReply<std::string> Mailer::sendSmtp(const std::string& message, const std::string& to) const {
-    ensureCurlGlobal();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string why;
+    const CurlLibrary* api = CurlLibrary::get(why);
+    if (!api)
+        return mailFailed(why);
+    std::unique_ptr<CURL, decltype(api->easy_cleanup)> curl(api->easy_init(), api->easy_cleanup);
     if (!curl)
         return mailFailed("cannot start a transfer");
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
-        curl_slist_append(nullptr, ("<" + to + ">").c_str()), curl_slist_free_all);
+    std::unique_ptr<curl_slist, decltype(api->slist_free_all)> recipients(
+        api->slist_append(nullptr, ("<" + to + ">").c_str()), api->slist_free_all);
     std::string from = "<" + m_settings.from + ">";
     Upload upload{message};
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, m_settings.smtpUrl.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    auto set = api->easy_setopt;
+    set(c, CURLOPT_URL, m_settings.smtpUrl.c_str());
+    set(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     // Credentials and the reset link never cross the network in clear,
     // except to a relay on this machine.
     bool loopback = isLoopbackHost(urlHost(m_settings.smtpUrl));
-    curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     loopback ? static_cast<long>(CURLUSESSL_TRY) : static_cast<long>(CURLUSESSL_ALL));
+    set(c, CURLOPT_USE_SSL, loopback ? static_cast<long>(CURLUSESSL_TRY) : static_cast<long>(CURLUSESSL_ALL));
     if (!m_settings.user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, m_settings.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, m_settings.password.c_str());
+        set(c, CURLOPT_USERNAME, m_settings.user.c_str());
+        set(c, CURLOPT_PASSWORD, m_settings.password.c_str());
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
-    curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, httpTimeoutMs(m_settings.timeoutSeconds));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    CURLcode code = curl_easy_perform(c);
+    set(c, CURLOPT_MAIL_FROM, from.c_str());
+    set(c, CURLOPT_MAIL_RCPT, recipients.get());
+    set(c, CURLOPT_READFUNCTION, readUpload);
+    set(c, CURLOPT_READDATA, &upload);
+    set(c, CURLOPT_UPLOAD, 1L);
+    set(c, CURLOPT_NOSIGNAL, 1L);
+    set(c, CURLOPT_TIMEOUT_MS, httpTimeoutMs(m_settings.timeoutSeconds));
+    set(c, CURLOPT_ERRORBUFFER, errorText);
+    CURLcode code = api->easy_perform(c);
     if (code != CURLE_OK)
-        return mailFailed(errorText[0] ? errorText : curl_easy_strerror(code));
+        return mailFailed(errorText[0] ? errorText : api->easy_strerror(code));
     return CloudReply<std::string>::success("the mail server " + urlHost(m_settings.smtpUrl));
 }
 
