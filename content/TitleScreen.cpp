@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AudioClip.h"
+#include "engine/services/Advertising.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "game/menus/CanvasTitle.h"
 
 #include <algorithm>
@@ -54,7 +56,9 @@ engine::GameObject& buildTitleAnime(engine::GameObject& back, CanvasTitle& title
     pose.animator = animator;
     pose.logo = image(anime, "ImageLogo", {900, 500}, {0, 1250}, colors::white, "Images/title_logo");
     pose.caption = text(anime, "TextCaption", {900, 80}, {0, 60}, "放置で進む冒険RPG", 48);
-    onClick(button(anime, "ButtonSkip", {200, 90}, {400, 860}, "Skip"), title, &CanvasTitle::ButtonSkip);
+    // Just below the banner strip, which covers the top once it loads.
+    constexpr float kSkipY = engine::Screen::height / 2 - engine::kBannerStripHeight - 75;
+    onClick(button(anime, "ButtonSkip", {200, 90}, {400, kSkipY}, "Skip"), title, &CanvasTitle::ButtonSkip);
     return anime;
 }
 

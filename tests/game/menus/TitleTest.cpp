@@ -2,7 +2,15 @@
 
 #include "engine/media/Animator.h"
 #include "engine/media/AudioSource.h"
+#include "engine/services/Advertising.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Screen.h"
 #include "game/menus/CanvasTitle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +63,29 @@ TEST_F(Title, SkipPutsTheAnimationAtItsEnd) {
         EXPECT_EQ(animator.normalizedTime(), 1) << "it stays at its end";
         EXPECT_EQ(find(std::string(kAnime) + "/ImageLogo").anchoredPosition(), (engine::Vec2{0, 350}));
     }
+}
+
+// The banner strip covers the top of the screen once it loads: a tap on
+// the middle of any shown control of the title, or of the main screen
+// after it, must not land on the strip.
+TEST_F(Title, NoShownControlIsCentredUnderTheBannerStrip) {
+    const float stripBottom = engine::Screen::height - engine::kBannerStripHeight;
+    std::vector<std::string> covered;
+    std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+        if (!o.activeInHierarchy())
+            return;
+        if (o.getComponent<engine::Button>() && engine::worldBounds(o).center().y > stripBottom)
+            covered.push_back(o.name());
+        for (const auto& child : o.children())
+            visit(*child);
+    };
+    visit(find("CanvasTitle"));
+    startLaterGame();
+    visit(find("PanelGame"));
+    std::string names;
+    for (const std::string& name : covered)
+        names += name + " ";
+    EXPECT_EQ(names, "");
 }
 
 } // namespace
